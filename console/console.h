@@ -1,0 +1,67 @@
+#pragma once
+// The console that programs draw on: the classic text-screen and keyboard calls over a
+// screen model and a backend. Output goes to the backend as a plain stream of lines until
+// the program first takes the whole screen (clearing it, moving the cursor or setting a
+// window); from then on the model is shown whole and only changed cells are sent.
+#include <cstdint>
+#include <string_view>
+
+#include "console/backend.h"
+#include "console/screen_model.h"
+
+namespace console {
+
+class Console {
+ public:
+  explicit Console(Backend& backend, int rows = 25);
+
+  ScreenModel& Screen() { return screen_; }
+  const ScreenModel& Screen() const { return screen_; }
+  Backend& GetBackend() { return backend_; }
+  bool OwnsScreen() const { return ownsScreen_; }
+
+  // Screen-taking calls.
+  void ClrScr();
+  void GotoXY(int x, int y);
+  void Window(int left, int top, int right, int bottom);
+  void FullWindow();
+
+  // Calls that work in both stream and screen mode.
+  void TextColor(int colour);
+  void TextBackground(int colour);
+  void Write(std::string_view text);
+  void WriteChar(std::uint8_t ch);
+  void WriteLine(std::string_view text = {});
+  void ClrEol();
+  int WhereX() const { return screen_.WhereX(); }
+  int WhereY() const { return screen_.WhereY(); }
+  void SetCursorShape(CursorShape shape);
+
+  // 25 or 50 rows; SetRows(50) only when CanShowRows(50).
+  bool CanShowRows(int rows);
+  void SetRows(int rows);
+
+  // Keyboard; each wait first shows the screen.
+  KeyEvent ReadKey();
+  bool KeyPressed();   // does not wait, does not consume
+  void WaitForKey();   // waits until a key is there; does not consume it
+
+  // Reads one line of at most maxLength characters at the cursor with echo and the usual
+  // line editing (Backspace erases, Enter ends); further characters are not taken.
+  std::string ReadLine(int maxLength);
+
+  void Delay(int milliseconds);
+  DosDate Today() { return backend_.Today(); }
+  DosTime Now() { return backend_.Now(); }
+
+  // Shows the screen now (waits and delays do this themselves).
+  void Flush();
+
+ private:
+  void TakeScreen();
+  Backend& backend_;
+  ScreenModel screen_;
+  bool ownsScreen_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,72 @@
+#pragma once
+// The backend for tests: keys come from a script, time is virtual (a delay advances a
+// clock, nothing sleeps), the date is set by the test, and the screen is inspected cell
+// by cell. A wait for a key after the script ran out throws ScriptExhausted.
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/backend.h"
+
+namespace console {
+
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptedBackend : public Backend {
+ public:
+  ScriptedBackend();
+
+  // Appends keys in a readable notation, separated by blanks: a single character is that
+  // key ("P", "7", "y"); "Enter", "Esc", "Tab", "Space", "Bksp", "F1".."F12", "Up",
+  // "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "Alt-X",
+  // "Ctrl-C"; a quoted run "\"abc\"" types its characters one by one.
+  void AddKeys(std::string_view script);
+  void AddKey(KeyEvent key);
+  std::size_t KeysLeft() const { return keys_.size(); }
+
+  void SetDate(DosDate date) { date_ = date; }
+  void SetAvailableRows(int rows) { rows_ = rows; }
+  std::int64_t ElapsedMilliseconds() const { return elapsedMs_; }
+
+  // The last presented screen (what a user would see).
+  const ScreenModel& Shown() const { return shown_; }
+  // Text of `length` cells from (column, row) of the shown screen, CP437 bytes.
+  std::string TextAt(int column, int row, int length) const;
+  std::uint8_t AttrAt(int column, int row) const;
+  std::string RowText(int row) const;  // the whole row, trailing blanks removed
+
+  // What went to the stream before the screen was taken, lines ended by '\n'.
+  const std::string& StreamOutput() const { return stream_; }
+  bool ScreenTaken() const { return screenTaken_; }
+  int Bells() const { return bells_; }
+
+  // Backend
+  void StreamText(std::string_view text, std::uint8_t attr) override;
+  void StreamLineEnd() override;
+  void TakeScreen() override;
+  void Present(const ScreenModel& screen) override;
+  std::optional<KeyEvent> ReadKey(bool wait) override;
+  std::optional<KeyEvent> PeekKey(bool wait) override;
+  void Delay(int milliseconds) override;
+  DosDate Today() override { return date_; }
+  DosTime Now() override;
+  int AvailableRows() override { return rows_; }
+  void Beep() override { ++bells_; }
+
+ private:
+  std::deque<KeyEvent> keys_;
+  DosDate date_{2026, 12, 17};
+  int rows_ = 50;
+  std::int64_t elapsedMs_ = 0;
+  ScreenModel shown_;
+  std::string stream_;
+  bool screenTaken_ = false;
+  int bells_ = 0;
+};
+
+}  // namespace console

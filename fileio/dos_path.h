@@ -1,0 +1,40 @@
+#pragma once
+// The one name resolver: turns a DOS file name (backslashes, an optional drive letter,
+// any letter case) into a path on this Linux host.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fileio {
+
+// Drive letters (upper case) mapped to host directories by `--drive X:=DIR`.
+struct DriveMap {
+  std::map<char, std::string> drives;
+};
+
+// Parses one "X:=DIR" option into the map; false when the text is not of that form.
+bool AddDriveMapping(std::string_view option, DriveMap& map);
+
+// The drive map in force for every later name resolution. Set once at start-up by each
+// program from its command line; tests set it per case.
+void SetDriveMap(DriveMap map);
+const DriveMap& CurrentDriveMap();
+
+// The first drive letter that a name used but the drive map did not hold, if any.
+// A program reports it once after its last screen.
+std::optional<char> MissedDrive();
+void ClearMissedDrive();
+
+struct ResolvedPath {
+  std::string hostPath;  // usable with POSIX calls when error is 0
+  int error = 0;         // 0, or 3 (path not found: unmapped drive, missing directory)
+};
+
+// Resolves a DOS name: backslashes become slashes, a drive prefix goes through the
+// drive map, and each component that does not exist as given is matched without regard
+// to case (the lowest matching name in byte order wins). A last component that matches
+// nothing is kept as given, so that a new file is created under the name as given.
+ResolvedPath ResolveDosPath(std::string_view dosName);
+
+}  // namespace fileio

@@ -1,0 +1,35 @@
+#pragma once
+// Whole-file steps: presence, erasing, size, atomic replacement, directory search.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fileio {
+
+// True when the file can be opened for reading (it is opened and closed again); a
+// failure is not reported.
+bool FileExists(std::string_view dosName);
+
+// Deletes the file when FileExists; a failing deletion is a run-time error.
+void EraseIfPresent(std::string_view dosName);
+
+// Deletes the file. Checked.
+void EraseFile(std::string_view dosName);
+int TryEraseFile(std::string_view dosName);
+
+// The file's size in bytes divided by 128, rounded down. Checked.
+std::uint32_t FileSizeIn128(std::string_view dosName);
+
+// Replaces the whole file with `bytes`: written to a temporary file in the same
+// directory, flushed, then renamed over the old one, so a failure never leaves the file
+// empty or torn. Checked; on failure the old file is untouched.
+void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes);
+
+// Directory search with a DOS wildcard ("*.MAP", "BASE?.TN") in the directory of the
+// pattern: regular files only, names matched without regard to case, sorted by name.
+// Returns the names as they are on the host (without directory).
+std::vector<std::string> FindFiles(std::string_view dosPattern);
+
+}  // namespace fileio

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes sure the build tools are on this machine: installs what is missing when run
+# as root on a Debian system, otherwise names the packages to install.
+set -euo pipefail
+
+need=()
+command -v cmake  >/dev/null 2>&1 || need+=(cmake)
+command -v ninja  >/dev/null 2>&1 || need+=(ninja-build)
+command -v g++    >/dev/null 2>&1 || need+=(g++)
+command -v tmux   >/dev/null 2>&1 || need+=(tmux)
+[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+[ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
+[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+
+[ ${#need[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "bootstrap: installing ${need[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
+else
+  echo "bootstrap: please install these packages first: ${need[*]}" >&2
+  exit 1
+fi
