@@ -4,6 +4,7 @@
 // come from the backend so that tests control them.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "console/key_event.h"
@@ -17,6 +18,12 @@ struct DosDate {
 
 struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+// The keyboard is gone for good (end of input, the terminal hung up); the program ends.
+class InputClosed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class Backend {
