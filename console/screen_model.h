@@ -28,18 +28,25 @@ struct WindowRect {
 class ScreenModel {
  public:
   static constexpr int kColumns = 80;
+  // The attribute a text-mode switch starts with: light grey on black.
+  static constexpr std::uint8_t kNormalAttr = MakeAttr(kLightGrey, kBlack);
 
+  // rows is 25 or 50 (the two text modes); anything else throws std::invalid_argument.
   explicit ScreenModel(int rows = 25);
 
   int Rows() const { return rows_; }
-  // Switches between the 25- and 50-row modes: the screen is cleared, the window reset.
+  // Switches between the 25- and 50-row modes as a text-mode switch does: the screen is
+  // cleared to light grey on black, the window reset, the cursor homed and the colour set
+  // back to light grey on black. Other row counts throw std::invalid_argument.
   void SetRows(int rows);
 
-  // Cell access in screen coordinates (column 1..80, row 1..Rows()).
+  // Cell access in screen coordinates (column 1..80, row 1..Rows()). At throws
+  // std::out_of_range outside the screen; Put clips (writes nothing there).
   const Cell& At(int column, int row) const;
   void Put(int column, int row, Cell cell);
 
   // Text window; coordinates outside the screen or reversed leave the window as it was.
+  // A window that is accepted homes the cursor.
   void SetWindow(int left, int top, int right, int bottom);
   void SetFullWindow();
   const WindowRect& Window() const { return window_; }
@@ -59,19 +66,22 @@ class ScreenModel {
 
   // Writes CP437 bytes at the cursor. CR returns to column 1, LF moves down a row, BS
   // moves one left, BEL rings; every other byte is drawn as its glyph. Writing wraps at
-  // the window's right edge and scrolls the window at its bottom.
+  // the window's right edge and scrolls the window at its bottom, so a character written
+  // into the window's bottom-right cell scrolls it at once.
   void Write(std::string_view text);
   void WriteChar(std::uint8_t ch);
   void WriteLine(std::string_view text = {});  // text, then CR LF
 
   void ClearWindow();      // fills the window with blanks in the current colour, cursor home
-  void ClearToLineEnd();   // from the cursor to the window's right edge
+  void ClearToLineEnd();   // from the cursor to the window's right edge; the cursor stays
   void ScrollWindowUp();   // one row; the new bottom row blank in the current colour
 
   void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
   CursorShape GetCursorShape() const { return cursorShape_; }
 
-  // Numbered save slots: the cells, cursor, window and colour.
+  // Numbered save slots: the cells, cursor position, window and colour. Saving into a
+  // used slot replaces it. A slot saved in the other row mode restores the rows both
+  // modes have; its window and cursor only when they fit the current screen.
   void SaveScreen(int slot);
   void RestoreScreen(int slot);  // an empty slot changes nothing
 
@@ -79,16 +89,27 @@ class ScreenModel {
   int TakeBells();
 
  private:
-  struct Saved;
+  struct Saved {
+    int rows = 25;
+    std::vector<Cell> cells;
+    WindowRect window;
+    int cursorX = 1, cursorY = 1;
+    std::uint8_t attr = kNormalAttr;
+  };
+
+  int WindowWidth() const { return window_.right - window_.left + 1; }
+  int WindowHeight() const { return window_.bottom - window_.top + 1; }
+  Cell& CellAt(int column, int row) { return cells_[(row - 1) * kColumns + (column - 1)]; }
+  void LineFeed();
+
   int rows_;
   std::vector<Cell> cells_;
   WindowRect window_;
   int cursorX_ = 1, cursorY_ = 1;
-  std::uint8_t attr_ = MakeAttr(kLightGrey, kBlack);
+  std::uint8_t attr_ = kNormalAttr;
   CursorShape cursorShape_ = CursorShape::kUnderline;
   int bells_ = 0;
-  std::map<int, std::vector<Cell>> savedCells_;
-  std::map<int, std::array<int, 7>> savedState_;
+  std::map<int, Saved> saved_;
 };
 
 }  // namespace console
