@@ -1,0 +1,19 @@
+#pragma once
+// The editor's main sequence: start-up, the main menu, the closing lines, the ship
+// record written back, and the exit report at every end.
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "wardesk/shell/program_context.h"
+
+namespace wardesk {
+
+// The start-up steps, the main menu loop and the closing news lines.
+void EditorMain(ProgramContext& ctx);
+
+// Runs the whole program on `con` with the command-line parameters (drive options
+// already taken out) and returns the exit code.
+int RunEditor(console::Console& con, const std::vector<std::string>& args);
+
+}  // namespace wardesk

@@ -1,0 +1,68 @@
+#include "wardesk/shell/exit_report.h"
+
+#include <string>
+
+#include "console/colours.h"
+#include "wardesk/toolkit/toolkit.h"
+
+namespace wardesk {
+
+namespace {
+
+using namespace console;
+
+void ReportRunTimeError(Console& con, const RunTimeFailure& failure) {
+  con.ClrScr();
+  con.TextColor(kLightRed);
+  con.WriteLine();
+  switch (failure.number) {
+    case 150:
+      con.WriteLine("The disk is write-protected!");
+      return;
+    case 152:
+      con.WriteLine("Drive not ready!");
+      return;
+    default:
+      break;
+  }
+  con.ClrScr();
+  con.WriteLine();
+  con.TextColor(kLightRed);
+  con.Write("A run-time error occurred!");
+  con.WriteLine();
+  con.WriteLine();
+  con.TextColor(kCyan);
+  con.WriteLine("Exitcode  : " + std::to_string(failure.number));
+  con.WriteLine("Addresses :");
+  con.WriteLine("   SEGMENT : " + std::to_string(failure.segment));
+  con.WriteLine("   OFFSET  : " + std::to_string(failure.offset));
+  con.WriteLine();
+  con.TextColor(kWhite);
+  con.WriteLine();
+}
+
+}  // namespace
+
+void ExitReport(ProgramContext& ctx, int exitCode, const std::optional<RunTimeFailure>& failure) {
+  Console& con = ctx.ui.con;
+  SetCursorVisible(ctx.ui, true);
+  con.TextColor(kWhite);
+  con.TextBackground(kBlack);
+  ctx.mapGrid = {};
+  ctx.baseList = {};
+
+  if (failure) {
+    ReportRunTimeError(con, *failure);
+  } else if (exitCode == 0) {
+    // Only a program that owns the screen places the cursor; a halt before the first
+    // screen leaves its lines as they stand.
+    if (con.OwnsScreen()) con.GotoXY(1, 24);
+  } else if (exitCode == 6) {
+    con.WriteLine("WARDESK must be in the same directory as TNCONFIG.DAT!");
+  } else if (exitCode == 50) {
+    con.WriteLine("Could not find configuration file: " + ctx.config.configFileName);
+  }
+  con.Flush();
+}
+
+}  // namespace wardesk

@@ -1,0 +1,41 @@
+#include "wardesk/toolkit/text_routines.h"
+
+#include "common/configuration.h"
+
+namespace wardesk {
+
+int RandomPick(UiState& ui, int n) {
+  if (n <= 1) return 1;
+  std::uniform_int_distribution<int> pick(1, n);
+  return pick(ui.random);
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text.substr(0, 150));
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+std::string NumberText(std::int32_t value) { return std::to_string(value); }
+
+bool ParseDecimal(std::string_view text, std::int32_t& value) {
+  return common::ParseLongInt(text, value);
+}
+
+std::int16_t TextNumber(std::string_view text) {
+  std::int32_t value = 0;
+  if (!ParseDecimal(text.substr(0, 255), value)) return -1;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+std::string TrimBlanks(std::string_view text) {
+  text = text.substr(0, 80);
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace wardesk
