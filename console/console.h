@@ -4,6 +4,7 @@
 // the program first takes the whole screen (clearing it, moving the cursor or setting a
 // window); from then on the model is shown whole and only changed cells are sent.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/backend.h"
@@ -37,28 +38,36 @@ class Console {
   int WhereY() const { return screen_.WhereY(); }
   void SetCursorShape(CursorShape shape);
 
-  // 25 or 50 rows; SetRows(50) only when CanShowRows(50).
+  // 25 or 50 rows; SetRows(50) only when CanShowRows(50). A display that cannot show 50
+  // rows stays at 25, as a display without the 50-line mode did (still cleared and reset).
   bool CanShowRows(int rows);
   void SetRows(int rows);
 
-  // Keyboard; each wait first shows the screen.
+  // Keyboard; each read, check or wait first shows the screen.
   KeyEvent ReadKey();
   bool KeyPressed();   // does not wait, does not consume
   void WaitForKey();   // waits until a key is there; does not consume it
 
   // Reads one line of at most maxLength characters at the cursor with echo and the usual
   // line editing (Backspace erases, Enter ends); further characters are not taken.
+  // Typed characters 32..255 are echoed in the current colour; Backspace erases the last
+  // one, Esc all of them; extended keys and other control codes are ignored; Enter ends
+  // the line with CR LF. Returns the CP437 text.
   std::string ReadLine(int maxLength);
 
   void Delay(int milliseconds);
   DosDate Today() { return backend_.Today(); }
   DosTime Now() { return backend_.Now(); }
 
-  // Shows the screen now (waits and delays do this themselves).
+  // Shows the screen now (waits and delays do this themselves). Nothing to show while
+  // the output is still a stream.
   void Flush();
 
  private:
   void TakeScreen();
+  void StreamOut(std::string_view text);
+  void SoundBells();
+  void EraseLastTyped();
   Backend& backend_;
   ScreenModel screen_;
   bool ownsScreen_ = false;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/backend.h"
 
@@ -23,9 +24,14 @@ class ScriptedBackend : public Backend {
 
   // Appends keys in a readable notation, separated by blanks: a single character is that
   // key ("P", "7", "y"); "Enter", "Esc", "Tab", "Space", "Bksp", "F1".."F12", "Up",
-  // "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "Alt-X",
-  // "Ctrl-C"; a quoted run "\"abc\"" types its characters one by one.
+  // "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "Shift-Tab",
+  // "Alt-X", "Ctrl-C"; a quoted run "\"abc\"" types its characters one by one, blanks
+  // included. Names ignore letter case; single characters and quoted runs do not.
+  // Characters may be written in UTF-8 (typed as their CP437 codes) or as raw CP437
+  // bytes. An unknown token throws std::invalid_argument naming it; nothing is added
+  // then. A double quote itself is typed with AddKey.
   void AddKeys(std::string_view script);
+  static std::vector<KeyEvent> ParseKeys(std::string_view script);
   void AddKey(KeyEvent key);
   std::size_t KeysLeft() const { return keys_.size(); }
 
@@ -33,9 +39,13 @@ class ScriptedBackend : public Backend {
   void SetAvailableRows(int rows) { rows_ = rows; }
   std::int64_t ElapsedMilliseconds() const { return elapsedMs_; }
 
+  // The clock starts at this time of day; delays advance it (the date stays).
+  static constexpr DosTime kStartTime{10, 0, 0, 0};
+
   // The last presented screen (what a user would see).
   const ScreenModel& Shown() const { return shown_; }
-  // Text of `length` cells from (column, row) of the shown screen, CP437 bytes.
+  // Text of `length` cells from (column, row) of the shown screen, CP437 bytes; it stops
+  // at the end of the row.
   std::string TextAt(int column, int row, int length) const;
   std::uint8_t AttrAt(int column, int row) const;
   std::string RowText(int row) const;  // the whole row, trailing blanks removed

@@ -1,0 +1,260 @@
+#include "console/scripted_backend.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "console/cp437.h"
+
+namespace console {
+
+namespace {
+
+// Keys written by name in a script.
+struct NamedKey {
+  std::string_view name;
+  KeyEvent key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", KeyEvent::Char(13)},       {"Esc", KeyEvent::Char(27)},
+    {"Tab", KeyEvent::Char(9)},          {"Bksp", KeyEvent::Char(8)},
+    {"Space", KeyEvent::Char(32)},       {"Shift-Tab", KeyEvent::Extended(scan::kShiftTab)},
+    {"F1", KeyEvent::Extended(scan::kF1)},   {"F2", KeyEvent::Extended(scan::kF2)},
+    {"F3", KeyEvent::Extended(scan::kF3)},   {"F4", KeyEvent::Extended(scan::kF4)},
+    {"F5", KeyEvent::Extended(scan::kF5)},   {"F6", KeyEvent::Extended(scan::kF6)},
+    {"F7", KeyEvent::Extended(scan::kF7)},   {"F8", KeyEvent::Extended(scan::kF8)},
+    {"F9", KeyEvent::Extended(scan::kF9)},   {"F10", KeyEvent::Extended(scan::kF10)},
+    {"F11", KeyEvent::Extended(scan::kF11)}, {"F12", KeyEvent::Extended(scan::kF12)},
+    {"Home", KeyEvent::Extended(scan::kHome)}, {"Up", KeyEvent::Extended(scan::kUp)},
+    {"PgUp", KeyEvent::Extended(scan::kPgUp)}, {"Left", KeyEvent::Extended(scan::kLeft)},
+    {"Right", KeyEvent::Extended(scan::kRight)}, {"End", KeyEvent::Extended(scan::kEnd)},
+    {"Down", KeyEvent::Extended(scan::kDown)}, {"PgDn", KeyEvent::Extended(scan::kPgDn)},
+    {"Ins", KeyEvent::Extended(scan::kIns)},   {"Del", KeyEvent::Extended(scan::kDel)},
+};
+
+// The BIOS gives Alt+letter the scan code of the letter's key, numbered along the three
+// letter rows of the keyboard.
+struct KeyboardRow {
+  std::string_view letters;
+  std::uint8_t firstScan;
+};
+constexpr KeyboardRow kLetterRows[] = {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}};
+
+std::optional<std::uint8_t> AltScanCode(char letter) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (const KeyboardRow& row : kLetterRows) {
+    const std::size_t at = row.letters.find(upper);
+    if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.firstScan + at);
+  }
+  return std::nullopt;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// One UTF-8 character at the start of `text`: its code point and length; nothing when
+// the bytes there are not well-formed UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
+  std::size_t length = 0;
+  char32_t smallest = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, smallest = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (text.size() < length) return std::nullopt;
+  char32_t codePoint = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  if (codePoint < smallest || codePoint > 0x10FFFF ||
+      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return std::pair{codePoint, length};
+}
+
+// The characters of `text` as typed keys: UTF-8 characters as their CP437 codes, other
+// bytes as they stand.
+std::vector<KeyEvent> TypedCharacters(std::string_view text, std::string_view token) {
+  std::vector<KeyEvent> keys;
+  while (!text.empty()) {
+    std::uint8_t code = static_cast<std::uint8_t>(text[0]);
+    std::size_t length = 1;
+    if (auto decoded = DecodeUtf8(text)) {
+      const std::optional<std::uint8_t> cp437 = UnicodeToCp437(decoded->first);
+      if (!cp437) {
+        throw std::invalid_argument("key script: no CP437 character for \"" +
+                                    std::string(token) + "\"");
+      }
+      code = *cp437;
+      length = decoded->second;
+    }
+    keys.push_back(KeyEvent::Char(code));
+    text.remove_prefix(length);
+  }
+  return keys;
+}
+
+std::optional<KeyEvent> NamedKeyFor(std::string_view token) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (EqualsIgnoringCase(token, named.name)) return named.key;
+  }
+  if (token.size() == 5 && EqualsIgnoringCase(token.substr(0, 4), "Alt-")) {
+    if (auto scanCode = AltScanCode(token[4])) return KeyEvent::Extended(*scanCode);
+  }
+  if (token.size() == 6 && EqualsIgnoringCase(token.substr(0, 5), "Ctrl-") &&
+      std::isalpha(static_cast<unsigned char>(token[5]))) {
+    return KeyEvent::Char(static_cast<std::uint8_t>(token[5] & 0x1F));
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void Unknown(std::string_view token) {
+  throw std::invalid_argument("key script: unknown key \"" + std::string(token) + "\"");
+}
+
+}  // namespace
+
+ScriptedBackend::ScriptedBackend() : shown_(25) {}
+
+std::vector<KeyEvent> ScriptedBackend::ParseKeys(std::string_view script) {
+  std::vector<KeyEvent> keys;
+  std::size_t i = 0;
+  while (i < script.size()) {
+    if (IsBlank(script[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    std::vector<KeyEvent> typed;
+    if (script[i] == '"') {
+      end = script.find('"', i + 1);
+      if (end == std::string_view::npos) Unknown(script.substr(i));
+      ++end;  // past the closing quote
+      if (end < script.size() && !IsBlank(script[end])) {
+        while (end < script.size() && !IsBlank(script[end])) ++end;
+        Unknown(script.substr(i, end - i));
+      }
+      typed = TypedCharacters(script.substr(i + 1, end - i - 2), script.substr(i, end - i));
+    } else {
+      while (end < script.size() && !IsBlank(script[end])) ++end;
+      const std::string_view token = script.substr(i, end - i);
+      auto single = DecodeUtf8(token);
+      if (token.size() == 1 || (single && single->second == token.size())) {
+        typed = TypedCharacters(token, token);
+      } else if (auto named = NamedKeyFor(token)) {
+        typed.push_back(*named);
+      } else {
+        Unknown(token);
+      }
+    }
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    i = end;
+  }
+  return keys;
+}
+
+void ScriptedBackend::AddKeys(std::string_view script) {
+  const std::vector<KeyEvent> keys = ParseKeys(script);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+void ScriptedBackend::AddKey(KeyEvent key) { keys_.push_back(key); }
+
+std::string ScriptedBackend::TextAt(int column, int row, int length) const {
+  std::string text;
+  for (int c = column; c < column + length && c <= ScreenModel::kColumns; ++c) {
+    text += static_cast<char>(shown_.At(c, row).ch);
+  }
+  return text;
+}
+
+std::uint8_t ScriptedBackend::AttrAt(int column, int row) const {
+  return shown_.At(column, row).attr;
+}
+
+std::string ScriptedBackend::RowText(int row) const {
+  std::string text = TextAt(1, row, ScreenModel::kColumns);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void ScriptedBackend::StreamText(std::string_view text, std::uint8_t /*attr*/) {
+  stream_ += text;
+}
+
+void ScriptedBackend::StreamLineEnd() { stream_ += '\n'; }
+
+void ScriptedBackend::TakeScreen() { screenTaken_ = true; }
+
+void ScriptedBackend::Present(const ScreenModel& screen) { shown_ = screen; }
+
+namespace {
+
+// The failure names what the user saw when the program waited in vain.
+[[noreturn]] void ThrowExhausted(const ScriptedBackend& backend) {
+  std::string message = "the program waited for a key after the script ran out";
+  if (backend.ScreenTaken()) {
+    message += "; the screen showed:";
+    for (int row = 1; row <= backend.Shown().Rows(); ++row) {
+      const std::string text = backend.RowText(row);
+      if (!text.empty()) message += "\n" + std::to_string(row) + ": " + text;
+    }
+  } else {
+    message += "; the output so far:\n" + backend.StreamOutput();
+  }
+  throw ScriptExhausted(message);
+}
+
+}  // namespace
+
+std::optional<KeyEvent> ScriptedBackend::ReadKey(bool wait) {
+  std::optional<KeyEvent> key = PeekKey(wait);
+  if (key) keys_.pop_front();
+  return key;
+}
+
+std::optional<KeyEvent> ScriptedBackend::PeekKey(bool wait) {
+  if (keys_.empty()) {
+    if (wait) ThrowExhausted(*this);
+    return std::nullopt;
+  }
+  return keys_.front();
+}
+
+void ScriptedBackend::Delay(int milliseconds) {
+  if (milliseconds > 0) elapsedMs_ += milliseconds;
+}
+
+DosTime ScriptedBackend::Now() {
+  const std::int64_t startMs =
+      ((kStartTime.hour * 60 + kStartTime.minute) * 60 + kStartTime.second) * 1000 +
+      kStartTime.hundredths * 10;
+  const std::int64_t ms = startMs + elapsedMs_;
+  DosTime time;
+  time.hundredths = static_cast<int>(ms / 10 % 100);
+  time.second = static_cast<int>(ms / 1000 % 60);
+  time.minute = static_cast<int>(ms / 60000 % 60);
+  time.hour = static_cast<int>(ms / 3600000 % 24);
+  return time;
+}
+
+}  // namespace console
