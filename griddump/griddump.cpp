@@ -1,0 +1,121 @@
+#include "griddump/griddump.h"
+
+#include <array>
+#include <string_view>
+
+#include "fileio/record_file.h"
+#include "fileio/text_file.h"
+#include "maps/map_file.h"
+#include "maps/map_listing.h"
+
+namespace griddump {
+
+namespace {
+
+using console::line::LineOutput;
+using fileio::RecordFile;
+
+enum Colour : int {
+  kGreen = 2, kMagenta = 5, kLightGrey = 7, kLightGreen = 10, kLightRed = 12, kWhite = 15,
+};
+
+struct HelpLine {
+  int colour;
+  std::string_view text;
+};
+
+constexpr std::array<HelpLine, 9> kHelp = {{
+    {kLightRed, "GRIDDUMP requires two paramters.  The first parameter is the name of the"},
+    {kLightRed, "map file (ie: VUVIRED.TN) and the second parameter is the name of the file"},
+    {kLightRed, "the you want to output to (VUVIRED.TXT).  For example:"},
+    {kLightRed, ""},
+    {kWhite, "C:\\TARN\\GRIDDUMP vuvired.tn vuvired.txt"},
+    {kWhite, ""},
+    {kLightRed, "If you want to add printer formfeeds directly to the output file, add a"},
+    {kLightRed, "third parameter of \"formfeed\"."},
+    {kLightRed, ""},
+}};
+
+// CP437 196 and 175: a short rule and an arrow pointing at the file name.
+constexpr std::string_view kArrow = "\xC4\xAF ";
+
+// The record size of the map test: the size is counted in 128-byte units.
+constexpr std::size_t kSizeUnit = 128;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+void WriteBanner(LineOutput& out) {
+  out.WriteLine();
+  out.TextColor(kLightGreen);
+  out.WriteLine();
+  out.Write("GRIDDUMP.EXE -- ");
+  out.TextColor(kGreen);
+  out.WriteLine("TARN Automatic Map Output Utility v1.00");
+  out.WriteLine();
+}
+
+// A refusal: an empty line, the message in light red, an empty line, then light grey.
+int Refuse(LineOutput& out, const std::string& message) {
+  out.WriteLine();
+  out.TextColor(kLightRed);
+  out.WriteLine(message);
+  out.WriteLine();
+  out.TextColor(kLightGrey);
+  return 0;
+}
+
+void WriteFileLine(LineOutput& out, std::string_view label, const std::string& name) {
+  out.TextColor(kMagenta);
+  out.Write(label);
+  out.Write(kArrow);
+  out.TextColor(kWhite);
+  out.WriteLine(name);
+}
+
+}  // namespace
+
+int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
+  WriteBanner(out);
+  if (params.size() < 2) {
+    for (const HelpLine& line : kHelp) {
+      out.TextColor(line.colour);
+      out.WriteLine(line.text);
+    }
+    out.TextColor(kLightGrey);
+    return 0;
+  }
+  const std::string map = UpperCase(params[0]);
+  const std::string output = UpperCase(params[1]);
+  // Any third parameter asks for form feeds, but only when it is the last one.
+  const bool formFeeds = params.size() == 3;
+
+  WriteFileLine(out, "Reading Map ", map);
+
+  RecordFile mapFile;
+  if (RecordFile::TryOpen(map, kSizeUnit, RecordFile::Access::kReadOnly, mapFile) != 0) {
+    return Refuse(out, "Input map " + map + " was not found in this current directory!");
+  }
+  const std::uint32_t sizeIn128 = mapFile.Count();
+  mapFile.Close();
+  if (!maps::AcceptsAsMap(map, maps::NameRule::kAnywhere, sizeIn128)) {
+    return Refuse(out, "Input map " + map + " is not a valid Tarnhold map!");
+  }
+
+  WriteFileLine(out, "Writing Map ", output);
+  // Created only now that the map passed its checks.
+  fileio::TextWriter listing = fileio::TextWriter::Create(output);
+  maps::WriteMapListing(listing, map, maps::NameRule::kAnywhere,
+                        formFeeds ? maps::kFormFeed : ' ');
+  listing.Close();
+
+  out.WriteLine();
+  out.TextColor(kLightGrey);
+  return 0;
+}
+
+}  // namespace griddump

@@ -1,0 +1,69 @@
+#include "maps/map_listing.h"
+
+#include <cstdio>
+
+#include "fileio/text_file.h"
+#include "maps/map_file.h"
+
+namespace maps {
+
+namespace {
+
+// Two blanks, then the column numbers 1..25 right-aligned in three characters each.
+std::string ColumnHeader() {
+  std::string line = "  ";
+  char field[8];
+  for (int x = 1; x <= kMapColumns; ++x) {
+    std::snprintf(field, sizeof field, "%3d", x);
+    line += field;
+  }
+  return line;
+}
+
+// The row number right-aligned in two characters, a blank, then the row's glyphs.
+std::string RowLine(int y, const GlyphGrid& glyphs) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%2d ", y);
+  std::string line = number;
+  for (int x = 1; x <= kMapColumns; ++x) line += GlyphText(glyphs.At(x, y));
+  return line;
+}
+
+}  // namespace
+
+std::vector<std::string> ListingBlockLines(std::string_view mapName, int level,
+                                           const GlyphGrid& glyphs, char firstLineChar) {
+  std::vector<std::string> lines;
+  lines.reserve(6 + kMapRows);
+  lines.emplace_back(1, firstLineChar);
+  lines.emplace_back(" ");
+  lines.push_back(std::string(mapName) + ", Level " + std::to_string(level));
+  lines.emplace_back(" ");
+  lines.push_back(ColumnHeader());
+  for (int y = 1; y <= kMapRows; ++y) lines.push_back(RowLine(y, glyphs));
+  lines.push_back(ColumnHeader());
+  return lines;
+}
+
+void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule rule,
+                     char firstLineChar, std::string_view directory,
+                     const std::function<void()>& onCell) {
+  std::string fileName(directory);
+  fileName += mapName;
+  const bool indoorMap = IsIndoorMap(mapName, rule);
+  MapGrid grid;  // the listing's own grid: what the caller holds stays as it is
+  GlyphGrid glyphs;
+  const int levels = MapLevelCount(mapName, rule);
+  for (int level = 1; level <= levels; ++level) {
+    LoadMapLevel(fileName, level, grid);
+    BuildGlyphs(indoorMap, grid, glyphs);
+    for (const std::string& line : ListingBlockLines(mapName, level, glyphs, firstLineChar)) {
+      out.WriteLine(line);
+    }
+    if (onCell) {
+      for (std::size_t cell = 0; cell < kLevelBytes; ++cell) onCell();
+    }
+  }
+}
+
+}  // namespace maps
