@@ -28,6 +28,7 @@ class TextReader {
  private:
   std::FILE* file_ = nullptr;
   bool ended_ = false;
+  std::string hostPath_;
 };
 
 class TextWriter {
@@ -49,6 +50,7 @@ class TextWriter {
   void Write(std::string_view text);
   void WriteLine(std::string_view text = {});  // text, then CR LF
   void Close();  // checked: buffered bytes that cannot be written are a write error
+  int TryClose();  // unchecked form of Close
 
   bool IsOpen() const { return fd_ >= 0; }
 

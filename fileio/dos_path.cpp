@@ -1,0 +1,135 @@
+// The name resolver: DOS names to host paths, through the drive map and a case-blind
+// lookup of each component.
+#include "fileio/dos_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "fileio/dos_name_match.h"
+#include "fileio/run_time_error.h"
+
+namespace fileio {
+
+namespace {
+
+DriveMap& DriveMapInForce() {
+  static DriveMap map;
+  return map;
+}
+
+std::optional<char>& FirstMissedDrive() {
+  static std::optional<char> drive;
+  return drive;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// `dir` empty means the current directory.
+std::string Join(const std::string& dir, std::string_view component) {
+  if (dir.empty()) return std::string(component);
+  if (dir.back() == '/') return dir + std::string(component);
+  return dir + "/" + std::string(component);
+}
+
+bool NameExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The lowest name in byte order in `dir` that equals `component` without regard to case.
+std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component) {
+  std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(dir.empty() ? "." : dir.c_str()),
+                                             &::closedir);
+  if (!handle) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(handle.get())) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    if (!SameNameIgnoringCase(name, component)) continue;
+    // std::string compares its characters as unsigned bytes: byte order.
+    if (!best || std::string(name) < *best) best = std::string(name);
+  }
+  return best;
+}
+
+std::vector<std::string_view> SplitComponents(std::string_view path) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.push_back(part);
+    start = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+bool AddDriveMapping(std::string_view option, DriveMap& map) {
+  if (option.size() < 4 || !IsAsciiLetter(option[0]) || option[1] != ':' || option[2] != '=') {
+    return false;
+  }
+  std::string dir(option.substr(3));
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  map.drives[UpperAscii(option[0])] = dir;
+  return true;
+}
+
+void SetDriveMap(DriveMap map) { DriveMapInForce() = std::move(map); }
+const DriveMap& CurrentDriveMap() { return DriveMapInForce(); }
+
+std::optional<char> MissedDrive() { return FirstMissedDrive(); }
+void ClearMissedDrive() { FirstMissedDrive().reset(); }
+
+ResolvedPath ResolveDosPath(std::string_view dosName) {
+  std::string name(dosName);
+  std::replace(name.begin(), name.end(), '\\', '/');
+
+  std::string base;  // where the first component is looked up; empty: the current directory
+  std::string_view rest = name;
+  if (rest.size() >= 2 && rest[1] == ':' && IsAsciiLetter(rest[0])) {
+    const char drive = UpperAscii(rest[0]);
+    const auto& drives = CurrentDriveMap().drives;
+    const auto mapped = drives.find(drive);
+    if (mapped == drives.end()) {
+      if (!FirstMissedDrive()) FirstMissedDrive() = drive;
+      return {name, error::kPathNotFound};
+    }
+    base = mapped->second;
+    rest.remove_prefix(2);  // "C:NAME" and "C:/NAME" both start at the drive's root
+  } else if (!rest.empty() && rest.front() == '/') {
+    base = "/";
+  }
+
+  const std::vector<std::string_view> parts = SplitComponents(rest);
+  if (parts.empty()) return {base.empty() ? std::string(".") : base, 0};
+
+  std::string current = base;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string exact = Join(current, parts[i]);
+    if (NameExists(exact)) {
+      current = exact;
+      continue;
+    }
+    if (const auto match = FindCaseMatch(current, parts[i])) {
+      current = Join(current, *match);
+      continue;
+    }
+    current = exact;  // kept as given: the name a new file is created under
+    if (i + 1 < parts.size()) {
+      // A directory on the way is missing: path not found.
+      for (std::size_t j = i + 1; j < parts.size(); ++j) current = Join(current, parts[j]);
+      return {current, error::kPathNotFound};
+    }
+  }
+  return {current, 0};
+}
+
+}  // namespace fileio

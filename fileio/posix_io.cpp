@@ -1,0 +1,86 @@
+// Read and write loops and the one place that builds a run-time error's message.
+#include "fileio/posix_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "fileio/dos_path.h"
+
+namespace fileio::detail {
+
+IoResult ReadAt(int fd, void* buffer, std::size_t n, off_t offset) {
+  IoResult result;
+  auto* bytes = static_cast<char*>(buffer);
+  while (result.done < n) {
+    const ssize_t got = ::pread(fd, bytes + result.done, n - result.done,
+                                offset + static_cast<off_t>(result.done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.err = errno;
+      break;
+    }
+    if (got == 0) break;  // end of the file
+    result.done += static_cast<std::size_t>(got);
+  }
+  return result;
+}
+
+IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset) {
+  IoResult result;
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (result.done < n) {
+    const ssize_t put =
+        offset < 0 ? ::write(fd, bytes + result.done, n - result.done)
+                   : ::pwrite(fd, bytes + result.done, n - result.done,
+                              offset + static_cast<off_t>(result.done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      result.err = errno;
+      break;
+    }
+    if (put == 0) break;  // no progress and no errno: a short write all the same
+    result.done += static_cast<std::size_t>(put);
+  }
+  return result;
+}
+
+int WriteFailureNumber(const IoResult& result, const std::string& hostPath) {
+  if (result.err == 0) return error::kDiskWrite;
+  return RunTimeErrorFromErrno(result.err, IoDirection::kWrite, hostPath);
+}
+
+int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath) {
+  fd = -1;
+  ResolvedPath resolved = ResolveDosPath(dosName);
+  hostPath = std::move(resolved.hostPath);
+  if (resolved.error != 0) return resolved.error;
+  int opened;
+  do {
+    opened = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+  } while (opened < 0 && errno == EINTR);
+  if (opened < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, hostPath);
+  struct stat st {};
+  if (::fstat(opened, &st) != 0) {
+    const int err = errno;
+    ::close(opened);
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(opened);
+    return error::kAccessDenied;
+  }
+  fd = opened;
+  return 0;
+}
+
+void ThrowRunTimeError(int number, std::string_view step, const std::string& hostPath) {
+  std::string what = "run-time error " + std::to_string(number) + " ";
+  what += step;
+  if (!hostPath.empty()) what += " " + hostPath;
+  throw RunTimeError(number, what);
+}
+
+}  // namespace fileio::detail

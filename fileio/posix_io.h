@@ -1,0 +1,36 @@
+#pragma once
+// Plain read and write loops over file descriptors for the file layer: they retry an
+// interrupted call, carry on after a partial transfer, and say how far they got.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "fileio/run_time_error.h"
+
+namespace fileio::detail {
+
+struct IoResult {
+  std::size_t done = 0;  // bytes transferred
+  int err = 0;           // errno of the failing call; 0 when it stopped without one
+};
+
+// Reads up to n bytes at `offset`; stops early only at the end of the file or on error.
+IoResult ReadAt(int fd, void* buffer, std::size_t n, off_t offset);
+// Writes n bytes at `offset`, or at the current position when offset is negative.
+IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset);
+
+// The run-time error for a write that did not write all n bytes: the errno's number, or
+// a disk write error for a short count without one (Linux reports a full disk that way).
+int WriteFailureNumber(const IoResult& result, const std::string& hostPath);
+
+// Resolves a DOS name and opens it with open(2) `flags` (O_CLOEXEC added, mode 0666 for
+// O_CREAT). A directory is refused (access denied), as DOS refuses to open one as a file.
+// Returns 0 and sets `fd`, or returns the run-time error number; `hostPath` is set either way.
+int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath);
+
+// Throws the run-time error `number` for the step on the file.
+[[noreturn]] void ThrowRunTimeError(int number, std::string_view step, const std::string& hostPath);
+
+}  // namespace fileio::detail

@@ -1,0 +1,184 @@
+// Record files: whole records in and out at record-number offsets, with a failed write
+// undone so the file never keeps a torn record.
+#include "fileio/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "fileio/posix_io.h"
+#include "fileio/run_time_error.h"
+
+namespace fileio {
+
+namespace {
+
+void RequireRecordSize(std::size_t recordSize) {
+  if (recordSize == 0) throw std::invalid_argument("record size 0");
+}
+
+}  // namespace
+
+int RecordFile::TryOpen(std::string_view dosName, std::size_t recordSize, Access access,
+                        RecordFile& file) {
+  RequireRecordSize(recordSize);
+  file = RecordFile();
+  const int flags = access == Access::kReadOnly ? O_RDONLY : O_RDWR;
+  int fd = -1;
+  const int number = detail::OpenResolved(dosName, flags, fd, file.hostPath_);
+  if (number != 0) return number;
+  file.fd_ = fd;
+  file.recordSize_ = recordSize;
+  return 0;
+}
+
+int RecordFile::TryCreate(std::string_view dosName, std::size_t recordSize, RecordFile& file) {
+  RequireRecordSize(recordSize);
+  file = RecordFile();
+  int fd = -1;
+  const int number =
+      detail::OpenResolved(dosName, O_RDWR | O_CREAT | O_TRUNC, fd, file.hostPath_);
+  if (number != 0) return number;
+  file.fd_ = fd;
+  file.recordSize_ = recordSize;
+  return 0;
+}
+
+RecordFile RecordFile::Open(std::string_view dosName, std::size_t recordSize, Access access) {
+  RecordFile file;
+  const int number = TryOpen(dosName, recordSize, access, file);
+  if (number != 0) detail::ThrowRunTimeError(number, "opening", file.hostPath_);
+  return file;
+}
+
+RecordFile RecordFile::Create(std::string_view dosName, std::size_t recordSize) {
+  RecordFile file;
+  const int number = TryCreate(dosName, recordSize, file);
+  if (number != 0) detail::ThrowRunTimeError(number, "creating", file.hostPath_);
+  return file;
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      recordSize_(other.recordSize_),
+      hostPath_(std::move(other.hostPath_)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    recordSize_ = other.recordSize_;
+    hostPath_ = std::move(other.hostPath_);
+  }
+  return *this;
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint32_t RecordFile::Count() const {
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "counting records of", hostPath_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
+                              "counting records of", hostPath_);
+  }
+  const auto records = static_cast<std::uint64_t>(st.st_size) / recordSize_;
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(records, UINT32_MAX));
+}
+
+int RecordFile::TryRead(std::uint32_t n, std::span<std::uint8_t> out) const {
+  if (fd_ < 0) return error::kFileNotOpen;
+  if (out.size() != recordSize_) throw std::invalid_argument("record buffer size");
+  // Read aside so that a failed read leaves the caller's record as it was.
+  std::vector<std::uint8_t> record(recordSize_);
+  const auto offset = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
+  const detail::IoResult result = detail::ReadAt(fd_, record.data(), recordSize_, offset);
+  if (result.err != 0) return RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath_);
+  if (result.done < recordSize_) return error::kDiskRead;  // not a whole record in the file
+  std::copy(record.begin(), record.end(), out.begin());
+  return 0;
+}
+
+void RecordFile::Read(std::uint32_t n, std::span<std::uint8_t> out) const {
+  const int number = TryRead(n, out);
+  if (number != 0) {
+    detail::ThrowRunTimeError(number, "reading record " + std::to_string(n) + " of", hostPath_);
+  }
+}
+
+int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
+  if (fd_ < 0) return error::kFileNotOpen;
+  if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
+  const off_t oldSize = st.st_size;
+  const auto offset = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
+
+  // The bytes about to be overwritten, to put back if the write fails part-way.
+  std::vector<std::uint8_t> previous;
+  if (offset < oldSize) {
+    previous.resize(std::min<std::size_t>(recordSize_, static_cast<std::size_t>(oldSize - offset)));
+    const detail::IoResult saved = detail::ReadAt(fd_, previous.data(), previous.size(), offset);
+    if (saved.err != 0) return RunTimeErrorFromErrno(saved.err, IoDirection::kRead, hostPath_);
+    previous.resize(saved.done);
+  }
+
+  const detail::IoResult result = detail::WriteAt(fd_, in.data(), recordSize_, offset);
+  if (result.done == recordSize_) return 0;
+
+  const int number = detail::WriteFailureNumber(result, hostPath_);
+  if (!previous.empty()) detail::WriteAt(fd_, previous.data(), previous.size(), offset);
+  if (offset + static_cast<off_t>(recordSize_) > oldSize) {
+    // Cut off what the failed write added: the file keeps only what it had.
+    while (::ftruncate(fd_, oldSize) != 0 && errno == EINTR) {
+    }
+  }
+  return number;
+}
+
+void RecordFile::Write(std::uint32_t n, std::span<const std::uint8_t> in) {
+  const int number = TryWrite(n, in);
+  if (number != 0) {
+    detail::ThrowRunTimeError(number, "writing record " + std::to_string(n) + " of", hostPath_);
+  }
+}
+
+void RecordFile::Truncate(std::uint32_t n) {
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "truncating", hostPath_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) {
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_),
+                              "truncating", hostPath_);
+  }
+  const auto length = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
+  if (length >= st.st_size) return;  // only ever cuts; a file is never lengthened here
+  if (::ftruncate(fd_, length) != 0) {
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_),
+                              "truncating", hostPath_);
+  }
+}
+
+int RecordFile::TryClose() {
+  if (fd_ < 0) return error::kFileNotOpen;
+  const int fd = std::exchange(fd_, -1);
+  // The descriptor is gone whatever close says; EINTR must not be retried on Linux.
+  if (::close(fd) != 0 && errno != EINTR) {
+    return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
+  }
+  return 0;
+}
+
+void RecordFile::Close() {
+  const int number = TryClose();
+  if (number != 0) detail::ThrowRunTimeError(number, "closing", hostPath_);
+}
+
+}  // namespace fileio

@@ -1,0 +1,248 @@
+// DOS text files: lines read up to a Ctrl-Z, lines written with CR LF, and appending
+// that first drops the Ctrl-Z that ends the old text.
+#include "fileio/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "fileio/posix_io.h"
+#include "fileio/run_time_error.h"
+
+namespace fileio {
+
+namespace {
+
+constexpr int kCtrlZ = 26;
+// DOS looks for the end-of-text mark in the file's last 128-byte block when appending.
+constexpr off_t kAppendScanBlock = 128;
+// Text is gathered and written in pieces of about this size.
+constexpr std::size_t kWriteBufferSize = 4096;
+
+void DropTrailingCr(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+// Cuts the file at the first Ctrl-Z of its last block, so appended text follows the old
+// text instead of hiding behind its end mark. Returns 0 or the run-time error number.
+int RemoveEndOfTextMark(int fd, const std::string& hostPath) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
+  const off_t blockStart = std::max<off_t>(0, st.st_size - kAppendScanBlock);
+  std::vector<char> block(static_cast<std::size_t>(st.st_size - blockStart));
+  const detail::IoResult got = detail::ReadAt(fd, block.data(), block.size(), blockStart);
+  if (got.err != 0) return RunTimeErrorFromErrno(got.err, IoDirection::kRead, hostPath);
+  block.resize(got.done);
+  const auto mark = std::find(block.begin(), block.end(), static_cast<char>(kCtrlZ));
+  if (mark != block.end() &&
+      ::ftruncate(fd, blockStart + static_cast<off_t>(mark - block.begin())) != 0) {
+    return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
+  }
+  if (::lseek(fd, 0, SEEK_END) < 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
+  return 0;
+}
+
+}  // namespace
+
+// ---- TextReader
+
+int TextReader::TryOpen(std::string_view dosName, TextReader& reader) {
+  reader = TextReader();
+  int fd = -1;
+  const int number = detail::OpenResolved(dosName, O_RDONLY, fd, reader.hostPath_);
+  if (number != 0) return number;
+  reader.file_ = ::fdopen(fd, "rb");
+  if (reader.file_ == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, reader.hostPath_);
+  }
+  return 0;
+}
+
+TextReader TextReader::Open(std::string_view dosName) {
+  TextReader reader;
+  const int number = TryOpen(dosName, reader);
+  if (number != 0) detail::ThrowRunTimeError(number, "opening", reader.hostPath_);
+  return reader;
+}
+
+TextReader::TextReader(TextReader&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)),
+      ended_(other.ended_),
+      hostPath_(std::move(other.hostPath_)) {}
+
+TextReader& TextReader::operator=(TextReader&& other) noexcept {
+  if (this != &other) {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = std::exchange(other.file_, nullptr);
+    ended_ = other.ended_;
+    hostPath_ = std::move(other.hostPath_);
+  }
+  return *this;
+}
+
+TextReader::~TextReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+std::optional<std::string> TextReader::ReadLine() {
+  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+  if (ended_) return std::nullopt;
+  std::string line;
+  bool readAny = false;
+  for (;;) {
+    const int c = std::getc(file_);
+    if (c == EOF) {
+      if (std::ferror(file_)) {
+        detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
+                                  "reading", hostPath_);
+      }
+      ended_ = true;
+      break;
+    }
+    if (c == kCtrlZ) {
+      ended_ = true;  // the end of the text, whatever follows it
+      break;
+    }
+    readAny = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!readAny) return std::nullopt;
+  DropTrailingCr(line);
+  return line;
+}
+
+bool TextReader::AtEnd() {
+  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+  if (ended_) return true;
+  const int c = std::getc(file_);
+  if (c == EOF) {
+    if (std::ferror(file_)) {
+      detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
+                                "reading", hostPath_);
+    }
+    ended_ = true;
+    return true;
+  }
+  if (c == kCtrlZ) {
+    ended_ = true;
+    return true;
+  }
+  std::ungetc(c, file_);
+  return false;
+}
+
+void TextReader::Close() {
+  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+}
+
+// ---- TextWriter
+
+int TextWriter::TryCreate(std::string_view dosName, TextWriter& writer) {
+  writer = TextWriter();
+  int fd = -1;
+  const int number = detail::OpenResolved(dosName, O_WRONLY | O_CREAT | O_TRUNC, fd, writer.hostPath_);
+  if (number != 0) return number;
+  writer.fd_ = fd;
+  return 0;
+}
+
+int TextWriter::TryAppend(std::string_view dosName, TextWriter& writer) {
+  writer = TextWriter();
+  int fd = -1;
+  const int number = detail::OpenResolved(dosName, O_RDWR, fd, writer.hostPath_);
+  if (number != 0) return number;
+  const int markError = RemoveEndOfTextMark(fd, writer.hostPath_);
+  if (markError != 0) {
+    ::close(fd);
+    return markError;
+  }
+  writer.fd_ = fd;
+  return 0;
+}
+
+TextWriter TextWriter::Create(std::string_view dosName) {
+  TextWriter writer;
+  const int number = TryCreate(dosName, writer);
+  if (number != 0) detail::ThrowRunTimeError(number, "creating", writer.hostPath_);
+  return writer;
+}
+
+TextWriter TextWriter::Append(std::string_view dosName) {
+  TextWriter writer;
+  const int number = TryAppend(dosName, writer);
+  if (number != 0) detail::ThrowRunTimeError(number, "appending to", writer.hostPath_);
+  return writer;
+}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      buffer_(std::move(other.buffer_)),
+      hostPath_(std::move(other.hostPath_)) {
+  other.buffer_.clear();
+}
+
+TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) TryClose();
+    fd_ = std::exchange(other.fd_, -1);
+    buffer_ = std::move(other.buffer_);
+    other.buffer_.clear();
+    hostPath_ = std::move(other.hostPath_);
+  }
+  return *this;
+}
+
+TextWriter::~TextWriter() {
+  if (fd_ >= 0) TryClose();
+}
+
+void TextWriter::Write(std::string_view text) {
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "writing", hostPath_);
+  buffer_.append(text);
+  if (buffer_.size() >= kWriteBufferSize) FlushBuffer();
+}
+
+void TextWriter::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TextWriter::FlushBuffer() {
+  if (buffer_.empty()) return;
+  const detail::IoResult result = detail::WriteAt(fd_, buffer_.data(), buffer_.size(), -1);
+  const bool whole = result.done == buffer_.size();
+  buffer_.clear();
+  if (!whole) {
+    detail::ThrowRunTimeError(detail::WriteFailureNumber(result, hostPath_), "writing", hostPath_);
+  }
+}
+
+int TextWriter::TryClose() {
+  if (fd_ < 0) return error::kFileNotOpen;
+  int number = 0;
+  if (!buffer_.empty()) {
+    const detail::IoResult result = detail::WriteAt(fd_, buffer_.data(), buffer_.size(), -1);
+    if (result.done != buffer_.size()) number = detail::WriteFailureNumber(result, hostPath_);
+    buffer_.clear();
+  }
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 && errno != EINTR && number == 0) {
+    number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
+  }
+  return number;
+}
+
+void TextWriter::Close() {
+  const int number = TryClose();
+  if (number != 0) detail::ThrowRunTimeError(number, "closing", hostPath_);
+}
+
+}  // namespace fileio
