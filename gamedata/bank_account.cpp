@@ -1,0 +1,33 @@
+#include "gamedata/bank_account.h"
+
+#include "common/name_tables.h"
+#include "gamedata/record_io.h"
+
+namespace gamedata {
+
+void StartNewAccount(BankAccount& account, std::string_view handle) {
+  Set(account, BankAccount::kAccountName, handle);
+  Set(account, BankAccount::kLoanAmount, 0);
+  Set(account, BankAccount::kGoodCredit, 0);
+  Set(account, BankAccount::kBadCredit, 0);
+  for (int k = 1; k <= BankAccount::kReserved27.spec.count; ++k) {
+    Set(account, BankAccount::kReserved27, 0, k);
+  }
+  Set(account, BankAccount::kFinesDue, 0);
+  Set(account, BankAccount::kDaysLeft, 0);
+}
+
+bool StoreAccount(const std::string& gamePath, const BankAccount& account, int slot,
+                  const PlayerRecord& loadedPlayer) {
+  if (Get(account, BankAccount::kAccountName) != Get(loadedPlayer, PlayerRecord::kHandle)) {
+    return false;
+  }
+  // Record 100 and beyond are never written, nor the unused record 0.
+  if (slot < kFirstAccount || slot > kLastAccount) return false;
+  auto bank = OpenGameFile(gamePath, common::kBankFileName, kBankRecordSize);
+  WriteRecord(bank, static_cast<std::uint32_t>(slot), account);
+  bank.Close();
+  return true;
+}
+
+}  // namespace gamedata
