@@ -1,0 +1,107 @@
+// The text listing, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fileio/text_file.h"
+#include "maps/map_listing.h"
+#include "tests/maps/map_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+namespace maps {
+namespace {
+
+using testing::UniformLevels;
+
+const std::string kHeader =
+    "    1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25";
+
+std::string Repeat(const std::string& glyph, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += glyph;
+  return text;
+}
+
+// The listing of a map whose levels are each one code, drawn as the given glyphs.
+std::string ExpectedListing(const std::string& name, const std::vector<std::string>& levelGlyphs,
+                            char first) {
+  std::string text;
+  for (std::size_t level = 1; level <= levelGlyphs.size(); ++level) {
+    text += std::string(1, first) + "\r\n \r\n" + name + ", Level " + std::to_string(level) +
+            "\r\n \r\n" + kHeader + "\r\n";
+    for (int y = 1; y <= 30; ++y) {
+      text += (y < 10 ? " " : "") + std::to_string(y) + " " + Repeat(levelGlyphs[level - 1], 25) + "\r\n";
+    }
+    text += kHeader + "\r\n";
+  }
+  return text;
+}
+
+std::string ListingOf(const testsupport::TempDir& dir, const std::string& mapName, NameRule rule,
+                      char first) {
+  {
+    fileio::TextWriter out = fileio::TextWriter::Create(dir.File("OUT.TXT"));
+    WriteMapListing(out, mapName, rule, first, dir.Path() + "/");
+    out.Close();
+  }
+  const auto bytes = dir.ReadFile("OUT.TXT");
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(WriteMapListing, WritesFiveBlocksInTheExactLayout) {
+  testsupport::TempDir dir;
+  dir.WriteFile("VUVIRED.MAP", UniformLevels({2, 3, 1, 99, 0}));
+  const std::string listing = ListingOf(dir, "VUVIRED.MAP", NameRule::kWholeName, ' ');
+  EXPECT_EQ(listing, ExpectedListing("VUVIRED.MAP", {"ww ", ".. ", "OO ", "[] ", "%% "}, ' '));
+  // Rows 1 to 9 carry a leading blank, rows from 10 on do not.
+  EXPECT_NE(listing.find("\r\n 9 ww ww "), std::string::npos);
+  EXPECT_NE(listing.find("\r\n10 ww ww "), std::string::npos);
+}
+
+TEST(WriteMapListing, DrawsWallsOnTheIndoorMapsOnly) {
+  testsupport::TempDir dir;
+  const auto rock = UniformLevels({1, 1, 1, 1, 1});
+  const std::string wall = "\xB2\xB2\xB2";
+  for (const char* name : {"AFBS.MAP", "AFBS.TN"}) {
+    dir.WriteFile(name, rock);
+    EXPECT_EQ(ListingOf(dir, name, NameRule::kWholeName, kFormFeed),
+              ExpectedListing(name, {wall, wall, wall, wall, wall}, kFormFeed))
+        << name;
+  }
+  dir.WriteFile("ROCKS.MAP", rock);
+  EXPECT_EQ(ListingOf(dir, "ROCKS.MAP", NameRule::kWholeName, kFormFeed),
+            ExpectedListing("ROCKS.MAP", {"OO ", "OO ", "OO ", "OO ", "OO "}, kFormFeed));
+}
+
+TEST(WriteMapListing, ListsThreeLevelsOfThePrisonsMap) {
+  testsupport::TempDir dir;
+  dir.WriteFile("PRISONS.MAP", UniformLevels({13, 12, 18}));
+  EXPECT_EQ(ListingOf(dir, "PRISONS.MAP", NameRule::kWholeName, ' '),
+            ExpectedListing("PRISONS.MAP", {"## ", "II ", "%% "}, ' '));
+}
+
+TEST(WriteMapListing, CallsBackOnceForEveryCellWritten) {
+  testsupport::TempDir dir;
+  dir.WriteFile("PRISONS.MAP", UniformLevels({2, 2, 2}));
+  fileio::TextWriter out = fileio::TextWriter::Create(dir.File("OUT.TXT"));
+  int cells = 0;
+  WriteMapListing(out, "PRISONS.MAP", NameRule::kWholeName, ' ', dir.Path() + "/",
+                  [&cells] { ++cells; });
+  out.Close();
+  EXPECT_EQ(cells, 3 * 750);
+}
+
+TEST(ListingBlockLines, MixesGlyphsWithinARow) {
+  GlyphGrid glyphs;
+  glyphs.cells.fill({'w', 'w', ' '});
+  glyphs.At(1, 12) = {'[', ']', ' '};
+  glyphs.At(25, 12) = {'\xB2', '\xB2', '\xB2'};
+  const auto lines = ListingBlockLines("C:\\GAME\\X.MAP", 2, glyphs, kFormFeed);
+  ASSERT_EQ(lines.size(), 36u);
+  EXPECT_EQ(lines[0], "\f");
+  EXPECT_EQ(lines[2], "C:\\GAME\\X.MAP, Level 2");
+  EXPECT_EQ(lines[5 + 11], "12 [] " + Repeat("ww ", 23) + "\xB2\xB2\xB2");
+}
+
+}  // namespace
+}  // namespace maps
