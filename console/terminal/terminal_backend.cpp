@@ -1,0 +1,307 @@
+#include "console/terminal/terminal_backend.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/terminal/ansi_colours.h"
+#include "console/terminal/glyphs.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/signal_pipe.h"
+#include "console/terminal/size_request.h"
+#include "console/terminal/terminal_restore.h"
+
+namespace console::terminal {
+
+namespace {
+
+int TerminalFd(int inputFd, int outputFd) {
+  if (isatty(inputFd)) return inputFd;
+  if (isatty(outputFd)) return outputFd;
+  return -1;
+}
+
+// The Linux console reads DECSCUSR (`CSI n q`) as its keyboard-light command.
+bool TerminalTakesCursorShapes() {
+  const char* term = std::getenv("TERM");
+  return term == nullptr || std::string_view(term) != "linux";
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend(int inputFd, int outputFd)
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      outputIsTerminal_(isatty(outputFd) != 0),
+      cursorShapes_(TerminalTakesCursorShapes()),
+      rawMode_(TerminalFd(inputFd, outputFd)),
+      source_(inputFd),
+      renderer_(cursorShapes_) {}
+
+TerminalBackend::~TerminalBackend() {
+  if (screenTaken_) {
+    LeaveScreen();
+    RemoveLoopSignals();
+  } else if (streamPen_) {
+    Write("\x1b[0m");  // a coloured line left open: default colours again
+  }
+}
+
+// --- Stream mode -------------------------------------------------------------------
+
+void TerminalBackend::StreamText(std::string_view text, std::uint8_t attr) {
+  std::string out;
+  if (outputIsTerminal_) {
+    out += SgrChange(streamPen_, attr);
+    streamPen_ = attr;
+  }
+  out += Cp437ToUtf8(text);
+  Write(out);
+  if (screenTaken_) renderer_.Invalidate();  // the text went over the screen
+}
+
+void TerminalBackend::StreamLineEnd() {
+  std::string out;
+  if (streamPen_) out += "\x1b[0m";  // default colours before the line ends
+  streamPen_.reset();
+  out += screenTaken_ ? "\r\n" : "\n";  // raw mode does not turn LF into CR LF
+  Write(out);
+}
+
+// --- Screen mode -------------------------------------------------------------------
+
+std::string TerminalBackend::RestoreBytes() const {
+  std::string bytes = "\x1b[0m"  // default colours
+                      "\x1b[?25h";  // show the cursor
+  if (cursorShapes_) bytes += "\x1b[0 q";  // the terminal's own cursor shape
+  bytes += "\x1b[?1036l";  // Alt no longer sent as an Esc prefix
+  if (mouse_) bytes += "\x1b[?1006l\x1b[?1000l";  // mouse reports off
+  return bytes;
+}
+
+void TerminalBackend::Arm() {
+  const auto& original = rawMode_.Original();
+  ArmTerminalRestore(rawMode_.Active() ? TerminalFd(inputFd_, outputFd_) : -1,
+                     original ? &*original : nullptr, outputFd_, RestoreBytes());
+}
+
+void TerminalBackend::EnterScreen() {
+  rawMode_.Enter();
+  Arm();
+  std::string setup = "\x1b[?1036h";  // xterm: send Alt-x as Esc x (metaSendsEscape)
+  if (mouse_) setup += "\x1b[?1000h\x1b[?1006h";  // mouse presses and releases, SGR form
+  setup += "\x1b[0m\x1b[H\x1b[2J";  // default colours, cursor home, erase the display
+  Write(setup);
+  renderer_.Invalidate();
+  requestShown_ = false;
+}
+
+void TerminalBackend::LeaveScreen() {
+  DisarmTerminalRestore();
+  Write(RestoreBytes());
+  rawMode_.Restore();
+}
+
+void TerminalBackend::TakeScreen() {
+  if (screenTaken_) return;
+  if (streamPen_) Write("\x1b[0m");
+  streamPen_.reset();
+  screenTaken_ = true;
+  EnterScreen();
+  InstallLoopSignals();
+}
+
+void TerminalBackend::SetMouseReporting(bool on) {
+  if (mouse_ == on) return;
+  if (screenTaken_ && !on) Write("\x1b[?1006l\x1b[?1000l");  // mouse reports off
+  mouse_ = on;
+  if (screenTaken_ && on) Write("\x1b[?1000h\x1b[?1006h");  // presses and releases, SGR form
+  if (screenTaken_) Arm();
+}
+
+void TerminalBackend::Present(const ScreenModel& screen) {
+  TakeScreen();
+  lastFrame_ = CaptureFrame(screen);
+  HandleSignals();
+  Paint();
+}
+
+void TerminalBackend::Repaint() {
+  requestShown_ = false;
+  renderer_.Invalidate();
+  Paint();
+}
+
+// Draws the last frame, or the request to enlarge the window while it is too small.
+void TerminalBackend::Paint() {
+  if (!screenTaken_ || !lastFrame_) return;
+  const int neededRows = lastFrame_->rows;
+  const auto size = QueryTerminalSize(outputIsTerminal_ ? outputFd_ : inputFd_);
+  if (size && (size->rows < neededRows || size->columns < ScreenModel::kColumns)) {
+    if (requestShown_) return;
+    std::string request = EnlargeRequest(size->rows, size->columns, neededRows);
+    if (!resizeAsked_) request += ResizeRequest(neededRows, ScreenModel::kColumns);
+    resizeAsked_ = true;
+    Write(request);
+    requestShown_ = true;
+    renderer_.Invalidate();
+    return;
+  }
+  requestShown_ = false;
+  Write(renderer_.Render(*lastFrame_));
+}
+
+// --- Signals -------------------------------------------------------------------
+
+void TerminalBackend::HandleSignals() {
+  bool repaint = false;
+  for (int signal : TakeLoopSignals()) {
+    if (!screenTaken_) continue;
+    if (signal == SIGTSTP) {
+      Suspend();
+      repaint = false;  // Suspend drew the screen afresh
+    } else {
+      repaint = true;  // resized, or continued after someone else stopped us
+    }
+  }
+  if (repaint) {
+    rawMode_.Enter();  // a shell may have changed the modes while we were stopped
+    Repaint();
+  }
+}
+
+// Hands the terminal back, stops, and takes it again with a full repaint when continued.
+void TerminalBackend::Suspend() {
+  LeaveScreen();
+  StopProcess();
+  EnterScreen();
+  Repaint();
+  TakeLoopSignals();  // the SIGCONT that woke us is answered by this repaint
+}
+
+// --- Keys ----------------------------------------------------------------------
+
+std::optional<KeyEvent> TerminalBackend::ReadKey(bool wait) { return NextKey(wait, true); }
+std::optional<KeyEvent> TerminalBackend::PeekKey(bool wait) { return NextKey(wait, false); }
+
+std::optional<KeyEvent> TerminalBackend::NextKey(bool wait, bool consume) {
+  for (;;) {
+    while (!queue_.empty() && std::holds_alternative<MouseEvent>(queue_.front())) queue_.pop_front();
+    if (!queue_.empty()) {
+      KeyEvent key = std::get<KeyEvent>(queue_.front());
+      if (consume) queue_.pop_front();
+      return key;
+    }
+    if (!PumpInput(wait)) return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> TerminalBackend::ReadInput(bool wait) {
+  for (;;) {
+    if (!queue_.empty()) {
+      InputEvent event = queue_.front();
+      queue_.pop_front();
+      return event;
+    }
+    if (!PumpInput(wait)) return std::nullopt;
+  }
+}
+
+// Decodes what is buffered, reading (and with `wait`, waiting) for more when nothing is.
+// False when nothing could be read without waiting. Throws InputClosed at the end of input.
+bool TerminalBackend::PumpInput(bool wait) {
+  HandleSignals();
+  if (!source_.HasBuffered()) {
+    if (source_.Ended()) throw InputClosed("the keyboard input has ended");
+    if (!WaitForInput(wait ? -1 : 0)) return false;
+    source_.ReadAvailable();
+  }
+  while (source_.HasBuffered()) {
+    DecodeResult result = DecodeInput(source_);
+    if (result.event) queue_.push_back(*result.event);
+  }
+  return true;
+}
+
+// Waits in poll() on the keyboard and the signal pipe (no periodic wake-up), handling the
+// signals that come in meanwhile. True when the keyboard has something to read (or ended).
+bool TerminalBackend::WaitForInput(int timeoutMs) {
+  for (;;) {
+    const int signalFd = LoopSignalFd();
+    pollfd fds[2] = {{inputFd_, POLLIN, 0}, {signalFd, POLLIN, 0}};
+    const int ready = poll(fds, signalFd >= 0 ? 2 : 1, timeoutMs);
+    if (ready < 0 && errno != EINTR) return true;  // the read will report what is wrong
+    if (ready == 0) return false;
+    if (ready > 0) {
+      if (signalFd >= 0 && fds[1].revents != 0) HandleSignals();
+      if (fds[0].revents != 0) return true;
+    }
+    if (timeoutMs == 0) return false;
+  }
+}
+
+// --- Time ----------------------------------------------------------------------
+
+void TerminalBackend::Delay(int milliseconds) {
+  // Output is never held back, so there is nothing to flush. Keys typed meanwhile stay
+  // in the terminal's queue; only signals are answered while sleeping.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd fd{LoopSignalFd(), POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) > 0) HandleSignals();
+  }
+}
+
+DosDate TerminalBackend::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+DosTime TerminalBackend::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+int TerminalBackend::AvailableRows() {
+  const auto size = QueryTerminalSize(outputIsTerminal_ ? outputFd_ : inputFd_);
+  return size ? size->rows : 25;
+}
+
+void TerminalBackend::Beep() { Write("\a"); }
+
+// One write per frame; the loop only continues a write the kernel cut short. Errors are
+// not reported here: a terminal that is gone shows up as the end of input.
+void TerminalBackend::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(outputFd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd fd{outputFd_, POLLOUT, 0};
+      poll(&fd, 1, -1);
+    } else {
+      return;
+    }
+  }
+}
+
+std::unique_ptr<Backend> OpenTerminalBackend() {
+  return std::make_unique<TerminalBackend>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+}  // namespace console::terminal
