@@ -4,20 +4,32 @@
 #include <stdexcept>
 #include <vector>
 
+#include "gamedata/base_files.h"
+#include "tools/tarnworld/base_files.h"
 #include "tools/tarnworld/byte_buffer.h"
+#include "tools/tarnworld/companion_files.h"
 #include "tools/tarnworld/config_file.h"
+#include "tools/tarnworld/game_extras.h"
+#include "tools/tarnworld/monster_file.h"
 #include "tools/tarnworld/news_history.h"
+#include "tools/tarnworld/player_file.h"
 #include "tools/tarnworld/settings_files.h"
+#include "tools/tarnworld/world_plan.h"
 #include "tools/tarnworld/world_random.h"
 
 namespace worldgen {
 
 namespace {
 
-// Each file draws from its own stream, so that a change to one file's contents leaves the
-// bytes of every other file as they were.
-WorldRandom StreamFor(std::uint32_t seed, std::uint64_t fileTag) {
-  return WorldRandom((static_cast<std::uint64_t>(seed) << 16) ^ (fileTag * 0x100000001B3ULL));
+// The random streams, one per part of the world: a change to how one file is made
+// leaves the bytes of every other file as they were.
+enum StreamTag : std::uint64_t {
+  kShipStream = 1, kNewsStream, kPlanStream, kPlayerStream, kBankStream, kPrisonStream,
+  kBaseStream, kMonsterStream, kControlStream, kExtrasStream,
+};
+
+WorldRandom StreamFor(std::uint32_t seed, StreamTag tag) {
+  return WorldRandom((static_cast<std::uint64_t>(seed) << 16) ^ (tag * 0x100000001B3ULL));
 }
 
 // Writes the files of the world into one directory, skipping those the options leave out.
@@ -60,16 +72,40 @@ void WriteDemoWorld(const std::string& dir, const WorldOptions& options) {
   const WorldWriter writer(gameDirectory, options);
   if (options.writeConfig) writer.Write("TNCONFIG.DAT", configText);
 
-  WorldRandom shipRandom = StreamFor(options.seed, 1);
-  writer.Write("SHIP.TN", ShipFileBytes(shipRandom));
+  const std::uint32_t seed = options.seed;
+  WorldRandom planRandom = StreamFor(seed, kPlanStream);
+  const WorldPlan plan = PlanWorld(planRandom);
 
-  // The message bases start empty: the game counts their records, the tools only count.
-  writer.Write("MESSAGES.TN", std::string_view());
-  writer.Write("EMAIL.TN", std::string_view());
-  writer.Write("INFORM.TN", std::string_view());
+  WorldRandom shipRandom = StreamFor(seed, kShipStream);
+  writer.Write("SHIP.TN", MakeShipRecord(shipRandom).bytes);
 
-  WorldRandom newsRandom = StreamFor(options.seed, 2);
-  writer.Write("FRONTIER.TN", NewsLogBytes(newsRandom, {}));
+  WorldRandom monsterRandom = StreamFor(seed, kMonsterStream);
+  const MonsterFile monsters = MakeMonsterFile(monsterRandom);
+  writer.Write("MONSTERS.DAT", monsters.bytes);
+  WorldRandom controlRandom = StreamFor(seed, kControlStream);
+  writer.Write("CONTROL.TN", MakeControlRecord(controlRandom, monsters.oracleMonsters).bytes);
+
+  WorldRandom playerRandom = StreamFor(seed, kPlayerStream);
+  writer.Write("USERFILE.TN", PlayerFileBytes(plan, playerRandom));
+  WorldRandom bankRandom = StreamFor(seed, kBankStream);
+  writer.Write("BANK.TN", BankFileBytes(plan, bankRandom));
+  writer.Write("SQUADRON.TN", SquadronFileBytes(plan));
+  WorldRandom prisonRandom = StreamFor(seed, kPrisonStream);
+  writer.Write("PRISON.TN", PrisonFileBytes(plan, prisonRandom));
+
+  WorldRandom baseRandom = StreamFor(seed, kBaseStream);
+  writer.Write("BASES.TN", BasesFileBytes(plan, baseRandom));
+  const std::vector<std::uint8_t> baseData = BaseDataFileBytes();
+  for (const PlannedBase& base : plan.bases) {
+    writer.Write(gamedata::BaseDataFileName(base.number), baseData);
+    writer.Write(gamedata::BaseLogFileName(base.number), BaseLogText(base, plan, baseRandom));
+  }
+
+  WorldRandom extrasRandom = StreamFor(seed, kExtrasStream);
+  for (const NamedFile& file : GameExtraFiles(plan, extrasRandom)) writer.Write(file.name, file.bytes);
+
+  WorldRandom newsRandom = StreamFor(seed, kNewsStream);
+  writer.Write("FRONTIER.TN", NewsLogBytes(newsRandom, plan.Handles()));
 }
 
 }  // namespace worldgen

@@ -1,48 +1,49 @@
 #include "tools/tarnworld/settings_files.h"
 
-#include "tools/tarnworld/byte_buffer.h"
+#include <string>
 
 namespace worldgen {
 
 namespace {
 
-// A place on a surface map: x, y and level, as the ship record keeps them.
-void PutPlace(std::span<std::uint8_t> record, std::size_t offset, WorldRandom& random) {
-  PutU8(record, offset, static_cast<std::uint8_t>(random.Between(2, 24)));
-  PutU8(record, offset + 1, static_cast<std::uint8_t>(random.Between(2, 29)));
-  PutU8(record, offset + 2, static_cast<std::uint8_t>(random.Between(1, 5)));
-}
+constexpr std::uint8_t kHydriteEgg = 29;  // the item that draws Tarnhold out
+constexpr int kRedKey = 14, kGreenKey = 16;
 
 }  // namespace
 
-std::vector<std::uint8_t> ShipFileBytes(WorldRandom& random) {
-  std::vector<std::uint8_t> bytes(kShipRecordSize, 0);
-  std::span<std::uint8_t> record(bytes);
-  for (std::size_t place = 0; place < 4; ++place) PutPlace(record, place * 3, random);
-  PutU8(record, 22, static_cast<std::uint8_t>(random.Between(5, 40)));  // prison hounds
-  PutU8(record, 24, 0);                                                 // gate intact
-  PutU8(record, 25, static_cast<std::uint8_t>(random.Between(1, 28)));  // maintenance date
-  PutI16(record, 26, static_cast<std::int16_t>(random.Between(10, 365)));  // days since reset
-  // The launch code: five capitals, each stored as its code minus 64.
-  for (std::size_t i = 0; i < 5; ++i) {
-    PutU8(record, 28 + i, static_cast<std::uint8_t>(random.Between(1, 26)));
+gamedata::ShipRecord MakeShipRecord(WorldRandom& random) {
+  using gamedata::ShipRecord;
+  ShipRecord ship;
+  for (int place = gamedata::kCyclone1; place <= gamedata::kAurora; ++place) {
+    Set(ship, ShipRecord::kPlaceX, static_cast<std::uint8_t>(random.Between(2, 24)), place);
+    Set(ship, ShipRecord::kPlaceY, static_cast<std::uint8_t>(random.Between(2, 29)), place);
+    Set(ship, ShipRecord::kPlaceLevel, static_cast<std::uint8_t>(random.Between(1, 5)), place);
   }
-  return bytes;
+  Set(ship, ShipRecord::kPrisonHounds, static_cast<std::uint8_t>(random.Between(5, 40)));
+  Set(ship, ShipRecord::kPrisonGate, 0);  // intact
+  Set(ship, ShipRecord::kMaintenanceDate, static_cast<std::uint8_t>(random.Between(1, 28)));
+  Set(ship, ShipRecord::kDaysSinceReset, static_cast<std::int16_t>(random.Between(10, 365)));
+  std::string code;
+  for (int i = 0; i < 5; ++i) code += static_cast<char>('A' + random.Between(0, 25));
+  gamedata::SetLaunchCode(ship, code);
+  return ship;
 }
 
-std::vector<std::uint8_t> ControlFileBytes(WorldRandom& random,
-                                           const std::int16_t (&oracleMonsters)[5]) {
-  std::vector<std::uint8_t> bytes(kControlRecordSize, 0);
-  std::span<std::uint8_t> record(bytes);
-  PutU8(record, 0, 29);  // the Hydrite Egg draws Tarnhold out
-  PutU8(record, 1, static_cast<std::uint8_t>(random.Between(1, 3)));  // prison map
-  for (std::size_t cell = 0; cell < 9; ++cell) {
-    PutU8(record, 2 + cell, static_cast<std::uint8_t>(random.Between(14, 16)));  // key colour
+gamedata::ControlRecord MakeControlRecord(WorldRandom& random,
+                                          const std::array<int, 5>& oracleMonsters) {
+  using gamedata::ControlRecord;
+  ControlRecord control;
+  Set(control, ControlRecord::kTarnholdItem, kHydriteEgg);
+  Set(control, ControlRecord::kPrisonMap, static_cast<std::uint8_t>(random.Between(1, 3)));
+  for (int cell = 1; cell <= gamedata::kPrisonCellCount; ++cell) {
+    Set(control, ControlRecord::kCellKeys,
+        static_cast<std::uint8_t>(random.Between(kRedKey, kGreenKey)), cell);
   }
-  for (std::size_t level = 0; level < 5; ++level) {
-    PutI16(record, 11 + 2 * level, oracleMonsters[level]);
+  for (int level = 1; level <= gamedata::kOracleLevelCount; ++level) {
+    Set(control, ControlRecord::kOracleMonsters,
+        static_cast<std::int16_t>(oracleMonsters[static_cast<std::size_t>(level - 1)]), level);
   }
-  return bytes;
+  return control;
 }
 
 }  // namespace worldgen
