@@ -22,10 +22,6 @@ constexpr int kPanelRows = 17;
 // Run-time error number of a failed memory allocation.
 constexpr int kHeapOverflow = 203;
 
-bool SecondParameterIsNoVga(const std::vector<std::string>& args) {
-  return args.size() >= 2 && UpperCase(args[1]) == "/NOVGA";
-}
-
 void SeedRandom(ProgramContext& ctx) {
   const console::DosTime now = ctx.ui.con.Now();
   ctx.ui.random.seed(static_cast<unsigned>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 +
@@ -53,6 +49,11 @@ void WriteShipRecordBack(ProgramContext& ctx) {
 
 }  // namespace
 
+bool WantsTallScreen(const std::vector<std::string>& args, console::Console& con) {
+  const bool noVga = args.size() >= 2 && UpperCase(args[1]) == "/NOVGA";
+  return !noVga && con.CanShowRows(50);
+}
+
 void EditorMain(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   console::Console& con = ui.con;
@@ -68,7 +69,7 @@ void EditorMain(ProgramContext& ctx) {
   ctx.news.emplace(ctx.GamePath(), counts.frontier);
 
   con.TextBackground(console::kBlack);
-  ui.tallScreen = !SecondParameterIsNoVga(ctx.args) && con.CanShowRows(50);
+  ui.tallScreen = WantsTallScreen(ctx.args, con);
   SeedRandom(ctx);
   PickFrameColour(ui);
 

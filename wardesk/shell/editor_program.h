@@ -9,6 +9,10 @@
 
 namespace wardesk {
 
+// Whether the 50-row mode is used: not when the second parameter is "/NOVGA", and not
+// on a display that cannot show 50 rows.
+bool WantsTallScreen(const std::vector<std::string>& args, console::Console& con);
+
 // The start-up steps, the main menu loop and the closing news lines.
 void EditorMain(ProgramContext& ctx);
 

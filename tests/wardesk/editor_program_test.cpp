@@ -1,0 +1,207 @@
+// The editor's start-up, main menu and every way it ends, run in-process on the
+// scripted console over a demo game directory.
+#include "wardesk/shell/editor_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/scripted_backend.h"
+#include "fileio/record_file.h"
+#include "gamedata/news_log.h"
+#include "tests/support/temp_dir.h"
+#include "tools/tarnworld/demo_world.h"
+#include "wardesk/shell/exit_report.h"
+
+namespace wardesk {
+namespace {
+
+// Two cells look the same: same character and colours; a blank shows only its background.
+bool LooksTheSame(const console::Cell& a, const console::Cell& b) {
+  if (a.ch != b.ch) return false;
+  if (a.ch == ' ') return console::Background(a.attr) == console::Background(b.attr);
+  return a.attr == b.attr;
+}
+
+class EditorProgramTest : public ::testing::Test {
+ protected:
+  void MakeWorld(worldgen::WorldOptions options = {}) { worldgen::WriteDemoWorld(dir.Path(), options); }
+
+  // Runs the editor in the game directory; the keys must end the program.
+  int Run(const std::string& keys, std::vector<std::string> args = {}) {
+    testsupport::ScopedCurrentDir inDir(dir.Path());
+    backend.AddKeys(keys);
+    return RunEditor(con, args);
+  }
+
+  // Runs until the script is used up and the editor waits for one more key.
+  void RunUntilWaiting(const std::string& keys) {
+    testsupport::ScopedCurrentDir inDir(dir.Path());
+    backend.AddKeys(keys);
+    EXPECT_THROW(RunEditor(con, {}), console::ScriptExhausted);
+  }
+
+  std::vector<gamedata::NewsRecord> News() {
+    std::vector<gamedata::NewsRecord> records;
+    const auto bytes = dir.ReadFile("FRONTIER.TN");
+    for (std::size_t at = 0; at + gamedata::kNewsRecordSize <= bytes.size(); at += gamedata::kNewsRecordSize) {
+      gamedata::NewsRecord record;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), record.bytes.size(), record.bytes.begin());
+      records.push_back(record);
+    }
+    return records;
+  }
+
+  testsupport::TempDir dir;
+  console::ScriptedBackend backend;
+  console::Console con{backend};
+};
+
+TEST_F(EditorProgramTest, TitleScreenThenMenu) {
+  MakeWorld();
+  RunUntilWaiting("");
+  EXPECT_EQ(backend.TextAt(18, 14, 36), "The Editor Utility for Tarnhold Wars");
+  EXPECT_EQ(backend.AttrAt(18, 14) & 0x0F, console::kWhite);
+  EXPECT_EQ(backend.TextAt(1, 1, 1), "\xC9");
+  EXPECT_EQ(backend.TextAt(79, 24, 1), "\xBC");
+  EXPECT_EQ(backend.AttrAt(1, 1) & 0x0F, console::kDarkGrey);
+  // The BBS name (configuration entry 1, upper-cased) centred on row 16 in light green.
+  const std::string name = "TARNHOLD DEMO OUTPOST BBS";
+  const int column = 40 - static_cast<int>(name.size()) / 2 - 1;
+  EXPECT_EQ(backend.TextAt(column, 16, static_cast<int>(name.size())), name);
+  EXPECT_EQ(backend.AttrAt(column, 16) & 0x0F, console::kLightGreen);
+  // The logo slid in: left parts in light blue ending at column 39, right in yellow from 41.
+  EXPECT_EQ(backend.AttrAt(21, 9) & 0x0F, console::kLightBlue);
+  EXPECT_EQ(backend.AttrAt(41, 9) & 0x0F, console::kYellow);
+  EXPECT_GT(backend.ElapsedMilliseconds(), 1000);  // the animation's pauses, all virtual
+}
+
+TEST_F(EditorProgramTest, MainMenuLayout) {
+  MakeWorld();
+  RunUntilWaiting("x");
+  EXPECT_EQ(backend.TextAt(3, 5, 19), "Commands Available:");
+  EXPECT_EQ(backend.AttrAt(3, 5) & 0x0F, console::kLightGreen);
+  const char* rows[] = {"[B]ase Editor", "[M]onster Editor", "[P]layer Editor", "[T]errain Editor",
+                        "[W]astelands Editor"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(backend.TextAt(3, 7 + i, static_cast<int>(std::strlen(rows[i]))), rows[i]);
+  EXPECT_EQ(backend.TextAt(3, 13, 5), "[ESC]");
+  EXPECT_EQ(backend.TextAt(9, 13, 12), "Quit WARDESK");  // the dot between stays
+  EXPECT_EQ(backend.TextAt(1, 2, 27), "\xB3  WARDESK version 1.00   \xB3");
+  EXPECT_EQ(backend.TextAt(30, 5, 3), "\xFA\xFA\xFA");
+  EXPECT_EQ(con.Screen().GetCursorShape(), console::CursorShape::kHidden);
+}
+
+TEST_F(EditorProgramTest, KeyNRedrawsTheSameMenuAndOtherKeysAreDropped) {
+  MakeWorld();
+  RunUntilWaiting("x");
+  console::ScriptedBackend again;
+  console::Console againCon(again);
+  {
+    testsupport::ScopedCurrentDir inDir(dir.Path());
+    again.AddKeys("x n N q Alt-X F1 Enter");
+    EXPECT_THROW(RunEditor(againCon, {}), console::ScriptExhausted);
+  }
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      ASSERT_TRUE(LooksTheSame(again.Shown().At(column, row), backend.Shown().At(column, row)))
+          << column << "," << row;
+    }
+  }
+}
+
+TEST_F(EditorProgramTest, EscEndsWritesNewsAndShipRecord) {
+  MakeWorld();
+  const auto shipBefore = dir.ReadFile("SHIP.TN");
+  const std::size_t newsBefore = News().size();
+  EXPECT_EQ(Run("x Esc"), 0);
+  EXPECT_EQ(dir.ReadFile("SHIP.TN"), shipBefore);
+  EXPECT_EQ(con.Screen().CursorColumn(), 1);
+  EXPECT_EQ(con.Screen().CursorRow(), 24);
+  EXPECT_EQ(con.Screen().GetCursorShape(), console::CursorShape::kUnderline);
+
+  const auto news = News();
+  ASSERT_EQ(news.size(), newsBefore + 5);
+  const std::string rule(72, '\xF7');
+  const std::pair<char, std::string> expected[] = {
+      {'D', rule}, {'S', "EDITING : Loading Editor for TARN"}, {'S', " "},
+      {'S', "EDITING : Editing Complete"}, {'D', rule}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(news[newsBefore + i].Kind(), expected[i].first) << i;
+    EXPECT_EQ(news[newsBefore + i].Text(), expected[i].second) << i;
+  }
+}
+
+TEST_F(EditorProgramTest, MissingShipRecordIsRunTimeError2) {
+  worldgen::WorldOptions options;
+  options.leaveOut = {"SHIP.TN"};
+  MakeWorld(options);
+  const std::size_t newsBefore = News().size();
+  EXPECT_EQ(Run(""), 2);
+  EXPECT_EQ(backend.RowText(2), "A run-time error occurred!");
+  EXPECT_EQ(backend.AttrAt(1, 2) & 0x0F, console::kLightRed);
+  EXPECT_EQ(backend.RowText(4), "Exitcode  : 2");
+  EXPECT_EQ(backend.AttrAt(1, 4) & 0x0F, console::kCyan);
+  EXPECT_EQ(backend.RowText(5), "Addresses :");
+  EXPECT_EQ(backend.RowText(6).rfind("   SEGMENT : ", 0), 0u);
+  EXPECT_EQ(backend.RowText(7).rfind("   OFFSET  : ", 0), 0u);
+  EXPECT_EQ(News().size(), newsBefore);
+  EXPECT_FALSE(dir.Exists("SHIP.TN"));
+}
+
+TEST_F(EditorProgramTest, NoVgaAloneIsAConfigurationFileName) {
+  EXPECT_EQ(Run("", {"/NOVGA"}), 50);
+  EXPECT_EQ(backend.StreamOutput(),
+            "\xAF Using \"/NOVGA\" configuration file\n"
+            "Could not find configuration file: /NOVGA\n");
+  EXPECT_FALSE(backend.ScreenTaken());
+}
+
+TEST_F(EditorProgramTest, NoConfigurationFile) {
+  EXPECT_EQ(Run(""), 50);
+  EXPECT_EQ(backend.StreamOutput(), "Could not find configuration file: TNCONFIG.DAT\n");
+}
+
+TEST_F(EditorProgramTest, ClockGuardRefusesDatesBefore1993) {
+  MakeWorld();
+  backend.SetDate({1992, 12, 31});
+  EXPECT_EQ(Run(""), 6);
+  EXPECT_EQ(backend.StreamOutput(), "WARDESK must be in the same directory as TNCONFIG.DAT!\n");
+
+  console::ScriptedBackend later;
+  later.SetDate({1993, 1, 1});
+  console::Console laterCon(later);
+  testsupport::ScopedCurrentDir inDir(dir.Path());
+  later.AddKeys("x Esc");
+  EXPECT_EQ(RunEditor(laterCon, {}), 0);
+}
+
+TEST_F(EditorProgramTest, TallScreenFollowsTheSecondParameterAndTheTerminal) {
+  backend.SetAvailableRows(50);
+  EXPECT_TRUE(WantsTallScreen({}, con));
+  EXPECT_TRUE(WantsTallScreen({"TNCONFIG.DAT", "LOCAL"}, con));
+  EXPECT_FALSE(WantsTallScreen({"TNCONFIG.DAT", "/novga"}, con));
+  backend.SetAvailableRows(30);
+  EXPECT_FALSE(WantsTallScreen({}, con));
+}
+
+TEST(ExitReportTest, WriteProtectedAndDriveNotReadyHaveTheirOwnLine) {
+  for (const auto& [number, line] : {std::pair<int, std::string>{150, "The disk is write-protected!"},
+                                     std::pair<int, std::string>{152, "Drive not ready!"}}) {
+    console::ScriptedBackend backend;
+    console::Console con(backend);
+    ProgramContext ctx(con, {});
+    con.ClrScr();
+    con.Write("an editor's screen");
+    ExitReport(ctx, number, RunTimeFailure{number, 0, 0});
+    EXPECT_EQ(backend.RowText(1), "");
+    EXPECT_EQ(backend.RowText(2), line);
+    EXPECT_EQ(backend.AttrAt(1, 2) & 0x0F, console::kLightRed);
+    for (int row = 3; row <= 25; ++row) EXPECT_EQ(backend.RowText(row), "") << row;
+  }
+}
+
+}  // namespace
+}  // namespace wardesk
