@@ -41,6 +41,11 @@ bool NameExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The lowest name in byte order in `dir` that equals `component` without regard to case.
 std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component) {
   std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(dir.empty() ? "." : dir.c_str()),
@@ -113,18 +118,17 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
 
   std::string current = base;
   for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
     const std::string exact = Join(current, parts[i]);
     if (NameExists(exact)) {
       current = exact;
-      continue;
-    }
-    if (const auto match = FindCaseMatch(current, parts[i])) {
+    } else if (const auto match = FindCaseMatch(current, parts[i])) {
       current = Join(current, *match);
-      continue;
+    } else {
+      current = exact;  // kept as given: the name a new file is created under
     }
-    current = exact;  // kept as given: the name a new file is created under
-    if (i + 1 < parts.size()) {
-      // A directory on the way is missing: path not found.
+    if (!last && !IsDirectory(current)) {
+      // A directory on the way is missing (or is a file): path not found.
       for (std::size_t j = i + 1; j < parts.size(); ++j) current = Join(current, parts[j]);
       return {current, error::kPathNotFound};
     }

@@ -35,6 +35,7 @@ int RecordFile::TryOpen(std::string_view dosName, std::size_t recordSize, Access
   if (number != 0) return number;
   file.fd_ = fd;
   file.recordSize_ = recordSize;
+  file.access_ = access;
   return 0;
 }
 
@@ -67,6 +68,7 @@ RecordFile RecordFile::Create(std::string_view dosName, std::size_t recordSize) 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       recordSize_(other.recordSize_),
+      access_(other.access_),
       hostPath_(std::move(other.hostPath_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -74,6 +76,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     recordSize_ = other.recordSize_;
+    access_ = other.access_;
     hostPath_ = std::move(other.hostPath_);
   }
   return *this;
@@ -117,6 +120,8 @@ void RecordFile::Read(std::uint32_t n, std::span<std::uint8_t> out) const {
 int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (fd_ < 0) return error::kFileNotOpen;
   if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
+  // DOS refuses a write to a file opened for reading only with access denied.
+  if (access_ == Access::kReadOnly) return error::kAccessDenied;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   const off_t oldSize = st.st_size;
@@ -153,6 +158,9 @@ void RecordFile::Write(std::uint32_t n, std::span<const std::uint8_t> in) {
 
 void RecordFile::Truncate(std::uint32_t n) {
   if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "truncating", hostPath_);
+  if (access_ == Access::kReadOnly) {
+    detail::ThrowRunTimeError(error::kAccessDenied, "truncating", hostPath_);
+  }
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_),

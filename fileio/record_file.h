@@ -60,6 +60,7 @@ class RecordFile {
  private:
   int fd_ = -1;
   std::size_t recordSize_ = 1;
+  Access access_ = Access::kReadWrite;
   std::string hostPath_;
 };
 

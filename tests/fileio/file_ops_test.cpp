@@ -1,0 +1,135 @@
+// Whole-file steps on real files: presence, erasing, size, atomic replacement and
+// directory search.
+#include "fileio/file_ops.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "fileio/dos_name_match.h"
+#include "tests/fileio/fileio_test_support.h"
+
+namespace {
+
+using fileio_test::ThrownNumber;
+
+class FileOps : public fileio_test::InTempDir {
+ protected:
+  std::vector<std::string> Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(FileOps, FileExistsOnlyForFilesThatOpen) {
+  dir_.WriteFile("Bank.tn", "x");
+  ASSERT_EQ(mkdir(dir_.File("SUB").c_str(), 0755), 0);
+  EXPECT_TRUE(fileio::FileExists("BANK.TN"));
+  EXPECT_FALSE(fileio::FileExists("NUKEM.TN"));
+  EXPECT_FALSE(fileio::FileExists("SUB"));
+  EXPECT_FALSE(fileio::FileExists("NODIR\\BANK.TN"));
+}
+
+TEST_F(FileOps, EraseIfPresentDeletesTheFileItFinds) {
+  dir_.WriteFile("zuverir.tn", "x");
+  fileio::EraseIfPresent("ZUVERIR.TN");
+  EXPECT_FALSE(dir_.Exists("zuverir.tn"));
+  fileio::EraseIfPresent("ZUVERIR.TN");  // missing: nothing to do, no error
+  EXPECT_EQ(fileio::TryEraseFile("ZUVERIR.TN"), 2);
+  EXPECT_EQ(ThrownNumber([] { fileio::EraseFile("ZUVERIR.TN"); }), 2);
+  ASSERT_EQ(mkdir(dir_.File("SUB").c_str(), 0755), 0);
+  EXPECT_EQ(fileio::TryEraseFile("SUB"), 5);
+}
+
+TEST_F(FileOps, SizeIn128ByteUnitsRoundsDown) {
+  const struct {
+    std::size_t bytes;
+    std::uint32_t units;
+  } cases[] = {{0, 0}, {127, 0}, {128, 1}, {255, 1}, {256, 2}, {3750, 29}};
+  for (const auto& c : cases) {
+    dir_.WriteFile("level.map", std::string(c.bytes, 'x'));
+    EXPECT_EQ(fileio::FileSizeIn128("LEVEL.MAP"), c.units) << c.bytes;
+  }
+  EXPECT_EQ(ThrownNumber([] { fileio::FileSizeIn128("NONE.MAP"); }), 2);
+}
+
+TEST_F(FileOps, ReplaceWritesTheNewBytesAndKeepsTheFilesPermissions) {
+  dir_.WriteFile("Ship.tn", "old contents");
+  ASSERT_EQ(chmod(dir_.File("Ship.tn").c_str(), 0640), 0);
+  fileio::ReplaceFileAtomically("SHIP.TN", Bytes("new"));
+  EXPECT_EQ(ReadText("Ship.tn"), "new");
+  struct stat st {};
+  ASSERT_EQ(stat(dir_.File("Ship.tn").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  fileio::ReplaceFileAtomically("ZUVERIR.DAT", Bytes("made"));  // a missing file is made
+  EXPECT_EQ(ReadText("ZUVERIR.DAT"), "made");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"Ship.tn", "ZUVERIR.DAT"}));
+}
+
+TEST_F(FileOps, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
+  dir_.WriteFile("SHIP.TN", "old contents");
+  {
+    fileio_test::FileSizeLimit limit(10);  // the disk fills while writing
+    EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("SHIP.TN", Bytes(std::string(50, 'n'))); }),
+              101);
+  }
+  EXPECT_EQ(ReadText("SHIP.TN"), "old contents");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"SHIP.TN"});
+
+  // The rename fails: the name is taken by a directory that is not empty.
+  ASSERT_EQ(mkdir(dir_.File("CONTROL.TN").c_str(), 0755), 0);
+  dir_.WriteFile("CONTROL.TN/inside", "x");
+  EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("CONTROL.TN", Bytes("new")); }), 5);
+  EXPECT_EQ(ReadText("CONTROL.TN/inside"), "x");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"CONTROL.TN", "SHIP.TN"}));
+
+  EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("NODIR\\SHIP.TN", Bytes("new")); }), 3);
+}
+
+TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {
+  for (const char* name : {"c.Map", "A.MAP", "b.map", "notes.txt", "x.mapx", "README"}) {
+    dir_.WriteFile(name, "x");
+  }
+  ASSERT_EQ(mkdir(dir_.File("dir.map").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir_.File("Game").c_str(), 0755), 0);
+  dir_.WriteFile("Game/Base1.tn", "x");
+  dir_.WriteFile("Game/BASE2.TN", "x");
+  dir_.WriteFile("Game/base10.tn", "x");
+
+  EXPECT_EQ(fileio::FindFiles("*.MAP"), (std::vector<std::string>{"A.MAP", "b.map", "c.Map"}));
+  EXPECT_EQ(fileio::FindFiles("*.*"),
+            (std::vector<std::string>{"A.MAP", "README", "b.map", "c.Map", "notes.txt", "x.mapx"}));
+  EXPECT_EQ(fileio::FindFiles("GAME\\BASE?.TN"), (std::vector<std::string>{"BASE2.TN", "Base1.tn"}));
+  EXPECT_TRUE(fileio::FindFiles("NODIR\\*.*").empty());
+  EXPECT_TRUE(fileio::FindFiles("D:\\*.MAP").empty());
+
+  fileio::DriveMap map;
+  ASSERT_TRUE(fileio::AddDriveMapping("C:=" + dir_.File("Game"), map));
+  fileio::SetDriveMap(map);
+  EXPECT_EQ(fileio::FindFiles("C:*.TN"), (std::vector<std::string>{"BASE2.TN", "Base1.tn", "base10.tn"}));
+}
+
+TEST(DosWildcard, MatchesTheWholeNameWithoutRegardToCase) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.MAP", "prisons.map", true}, {"*.MAP", "a.b.map", true},  {"*.MAP", "map", false},
+      {"*.MAP", "x.mapx", false},     {"BASE?.TN", "base1.tn", true}, {"BASE?.TN", "base12.tn", false},
+      {"BASE?.TN", "base.tn", false}, {"*.*", "README", true},     {"*.*", "a.b", true},
+      {"AFBP*.TN", "afbp12.tn", true}, {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxxD", false},
+      {"*", "anything", true},        {"?", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fileio::MatchesDosWildcard(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Record files on real files: whole records in and out, short files, and a write that
+// fails part-way being undone.
+#include "fileio/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "fileio/run_time_error.h"
+#include "tests/fileio/fileio_test_support.h"
+
+namespace {
+
+using fileio::RecordFile;
+using fileio_test::ThrownNumber;
+using Record = std::array<std::uint8_t, 10>;
+
+Record Filled(std::uint8_t value) {
+  Record r;
+  r.fill(value);
+  return r;
+}
+
+class RecordFiles : public fileio_test::InTempDir {};
+
+TEST_F(RecordFiles, WritesAndReadsWholeRecordsAtTheirOffsets) {
+  RecordFile file = RecordFile::Create("PLAYERS.TN", 10);
+  file.Write(0, Filled('a'));
+  file.Write(1, Filled('b'));
+  file.Write(2, Filled('c'));
+  file.Write(1, Filled('B'));
+  EXPECT_EQ(file.Count(), 3u);
+  Record r{};
+  file.Read(1, r);
+  EXPECT_EQ(r, Filled('B'));
+  file.Close();
+  EXPECT_EQ(ReadText("PLAYERS.TN"), "aaaaaaaaaaBBBBBBBBBBcccccccccc");
+
+  RecordFile reopened = RecordFile::Open("players.tn", 10, RecordFile::Access::kReadOnly);
+  reopened.Read(2, r);
+  EXPECT_EQ(r, Filled('c'));
+}
+
+TEST_F(RecordFiles, RecordNotWholeInTheFileIsADiskReadError) {
+  dir_.WriteFile("SHORT.TN", std::string(25, 'x'));
+  RecordFile file = RecordFile::Open("SHORT.TN", 10);
+  EXPECT_EQ(file.Count(), 2u);  // the torn tail is no record
+  Record r = Filled('?');
+  EXPECT_EQ(file.TryRead(2, r), 100);
+  EXPECT_EQ(file.TryRead(7, r), 100);
+  EXPECT_EQ(r, Filled('?')) << "a failed read leaves the record as it was";
+  EXPECT_EQ(ThrownNumber([&] { file.Read(2, r); }), 100);
+  EXPECT_EQ(file.TryRead(1, r), 0);
+}
+
+TEST_F(RecordFiles, OpenNeverCreatesAndCreateTruncates) {
+  RecordFile file;
+  EXPECT_EQ(RecordFile::TryOpen("NONE.TN", 10, RecordFile::Access::kReadWrite, file), 2);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_FALSE(dir_.Exists("NONE.TN"));
+  EXPECT_EQ(ThrownNumber([] { RecordFile::Open("NONE.TN", 10); }), 2);
+
+  dir_.WriteFile("OLD.TN", std::string(30, 'x'));
+  EXPECT_EQ(RecordFile::Create("old.tn", 10).Count(), 0u);
+  EXPECT_TRUE(dir_.ReadFile("OLD.TN").empty());
+  EXPECT_FALSE(dir_.Exists("old.tn")) << "the existing file is reused, not a second one made";
+}
+
+TEST_F(RecordFiles, RefusesWritesWhenReadOnlyOrClosed) {
+  dir_.WriteFile("R.TN", std::string(20, 'x'));
+  RecordFile file = RecordFile::Open("R.TN", 10, RecordFile::Access::kReadOnly);
+  EXPECT_EQ(file.TryWrite(0, Filled('y')), 5);
+  EXPECT_EQ(ThrownNumber([&] { file.Truncate(0); }), 5);
+  file.Close();
+  Record r{};
+  EXPECT_EQ(file.TryRead(0, r), 103);
+  EXPECT_EQ(file.TryWrite(0, r), 103);
+  EXPECT_EQ(file.TryClose(), 103);
+  EXPECT_EQ(ReadText("R.TN"), std::string(20, 'x'));
+}
+
+TEST_F(RecordFiles, TruncateOnlyCuts) {
+  dir_.WriteFile("T.TN", std::string(55, 'x'));
+  RecordFile file = RecordFile::Open("T.TN", 10);
+  file.Truncate(7);
+  EXPECT_EQ(dir_.ReadFile("T.TN").size(), 55u);
+  file.Truncate(5);  // drops the torn tail
+  EXPECT_EQ(dir_.ReadFile("T.TN").size(), 50u);
+  file.Truncate(2);
+  EXPECT_EQ(dir_.ReadFile("T.TN").size(), 20u);
+}
+
+TEST_F(RecordFiles, AppendCutShortByAFullDiskIsCutBackOff) {
+  dir_.WriteFile("NEWS.TN", std::string(20, 'o'));
+  RecordFile file = RecordFile::Open("NEWS.TN", 10);
+  {
+    fileio_test::FileSizeLimit limit(25);  // room for half a record
+    EXPECT_EQ(file.TryWrite(2, Filled('n')), 101);
+    EXPECT_EQ(ThrownNumber([&] { file.Write(2, Filled('n')); }), 101);
+  }
+  EXPECT_EQ(ReadText("NEWS.TN"), std::string(20, 'o'));
+  EXPECT_EQ(file.Count(), 2u);
+  file.Write(2, Filled('n'));  // with room again the same write succeeds
+  EXPECT_EQ(ReadText("NEWS.TN"), std::string(20, 'o') + std::string(10, 'n'));
+}
+
+TEST_F(RecordFiles, FailedWriteOverATornTailPutsTheOldBytesBack) {
+  const std::string before = std::string(20, 'o') + "12345";
+  dir_.WriteFile("TORN.TN", before);
+  RecordFile file = RecordFile::Open("TORN.TN", 10);
+  {
+    fileio_test::FileSizeLimit limit(27);  // overwrites 5 old bytes, adds 2, then fails
+    EXPECT_EQ(file.TryWrite(2, Filled('n')), 101);
+  }
+  EXPECT_EQ(ReadText("TORN.TN"), before);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// DOS text files on real files: line ends, the Ctrl-Z end mark, and appending.
+#include "fileio/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "tests/fileio/fileio_test_support.h"
+
+namespace {
+
+using fileio::TextReader;
+using fileio::TextWriter;
+using fileio_test::ThrownNumber;
+
+class TextFiles : public fileio_test::InTempDir {
+ protected:
+  std::vector<std::string> ReadAllLines(const std::string& name) {
+    std::vector<std::string> lines;
+    TextReader reader = TextReader::Open(name);
+    while (auto line = reader.ReadLine()) lines.push_back(*line);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.ReadLine().has_value());
+    return lines;
+  }
+};
+
+TEST_F(TextFiles, ReadsLinesEndedByCrLfOrLfUpToCtrlZ) {
+  const std::string longLine(200, 'L');
+  const struct {
+    std::string content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"ONE\r\nTWO\r\n", {"ONE", "TWO"}},
+      {"ONE\nTWO", {"ONE", "TWO"}},
+      {"ONE\r\n\r\n\nTWO\r\n", {"ONE", "", "", "TWO"}},
+      {"ONE\r\nTWO\x1aTHREE\r\n", {"ONE", "TWO"}},
+      {"ONE\r\n\x1a", {"ONE"}},
+      {"\x1aONE\r\n", {}},
+      {"", {}},
+      {"A\rB\r\n", {"A\rB"}},
+      {"LAST\r", {"LAST"}},
+      {longLine + "\r\nX", {longLine, "X"}},  // whole lines: callers cut them
+  };
+  for (const auto& c : cases) {
+    dir_.WriteFile("CONFIG.DAT", c.content);
+    EXPECT_EQ(ReadAllLines("config.dat"), c.lines) << testing::PrintToString(c.content);
+  }
+}
+
+TEST_F(TextFiles, AtEndSeesTheCtrlZAheadOfJunk) {
+  dir_.WriteFile("T.TXT", "ONE\r\n\x1aJUNK\r\n");
+  TextReader reader = TextReader::Open("T.TXT");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.ReadLine(), "ONE");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST_F(TextFiles, OpeningForReadingFailsWithTheDosNumbers) {
+  TextReader reader;
+  EXPECT_EQ(TextReader::TryOpen("NONE.TXT", reader), 2);
+  EXPECT_EQ(TextReader::TryOpen("NODIR\\NONE.TXT", reader), 3);
+  ASSERT_EQ(mkdir(dir_.File("SUB").c_str(), 0755), 0);
+  EXPECT_EQ(TextReader::TryOpen("SUB", reader), 5);
+  EXPECT_EQ(ThrownNumber([] { TextReader::Open("NONE.TXT"); }), 2);
+}
+
+TEST_F(TextFiles, WritesLinesWithCrLfAndCreateTruncates) {
+  dir_.WriteFile("OUT.TXT", std::string(100, 'x'));
+  TextWriter writer = TextWriter::Create("out.txt");
+  writer.WriteLine("FIRST");
+  writer.Write("SEC");
+  writer.Write("OND");
+  writer.WriteLine();
+  writer.WriteLine("\xb2\xb1\xb0 CP437");
+  writer.Close();
+  EXPECT_EQ(ReadText("OUT.TXT"), "FIRST\r\nSECOND\r\n\xb2\xb1\xb0 CP437\r\n");
+}
+
+TEST_F(TextFiles, WritesTextLargerThanItsBuffer) {
+  std::string expected;
+  TextWriter writer = TextWriter::Create("BIG.TXT");
+  for (int i = 0; i < 500; ++i) {
+    const std::string line = "LINE " + std::to_string(i) + std::string(40, '.');
+    writer.WriteLine(line);
+    expected += line + "\r\n";
+  }
+  writer.Close();
+  EXPECT_EQ(ReadText("BIG.TXT"), expected);
+}
+
+TEST_F(TextFiles, AppendDropsTheCtrlZThatEndsTheOldText) {
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"OLD\r\n", "OLD\r\nNEW\r\n"},
+      {"OLD\r\n\x1a", "OLD\r\nNEW\r\n"},
+      {"OLD\r\n\x1a\x1a\x1a", "OLD\r\nNEW\r\n"},
+      {"", "NEW\r\n"},
+      {std::string(300, 'x') + "\x1a", std::string(300, 'x') + "NEW\r\n"},
+  };
+  for (const auto& c : cases) {
+    dir_.WriteFile("FRONTIER.TN", c.before);
+    TextWriter writer = TextWriter::Append("frontier.tn");
+    writer.WriteLine("NEW");
+    writer.Close();
+    EXPECT_EQ(ReadText("FRONTIER.TN"), c.after) << testing::PrintToString(c.before);
+  }
+}
+
+TEST_F(TextFiles, AppendToAMissingFileFailsAndCreatesNothing) {
+  TextWriter writer;
+  EXPECT_EQ(TextWriter::TryAppend("FRONTIER.TN", writer), 2);
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_EQ(TextWriter::TryAppend("NODIR\\FRONTIER.TN", writer), 3);
+  EXPECT_EQ(ThrownNumber([] { TextWriter::Append("FRONTIER.TN"); }), 2);
+  EXPECT_FALSE(dir_.Exists("FRONTIER.TN"));
+}
+
+TEST_F(TextFiles, TextThatCannotBeWrittenIsADiskWriteErrorAtClose) {
+  TextWriter writer = TextWriter::Create("FULL.TXT");
+  writer.WriteLine(std::string(100, 'x'));
+  fileio_test::FileSizeLimit limit(50);
+  EXPECT_EQ(ThrownNumber([&] { writer.Close(); }), 101);
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_EQ(ThrownNumber([&] { writer.WriteLine("more"); }), 103);
+}
+
+}  // namespace
