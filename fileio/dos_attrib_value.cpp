@@ -79,7 +79,7 @@ std::optional<std::uint32_t> ParseDosAttribValue(std::span<const std::uint8_t> v
 std::string FormatDosAttribValue(std::uint8_t attributes) {
   char text[8];
   const int length = std::snprintf(text, sizeof text, "0x%x",
-                                     static_cast<unsigned>(attributes & dosattr::kSettable));
+                                   static_cast<unsigned>(attributes & dosattr::kSettable));
   return std::string(text, static_cast<std::size_t>(length)) + '\0';
 }
 

@@ -110,8 +110,8 @@ int StoreAttributes(const AttributeCalls& calls, const std::string& hostPath,
     if (calls.getFatAttributes(hostPath.c_str(), &old) != 0) {
       return RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
     }
-    const std::uint32_t updated = (old & ~std::uint32_t{dosattr::kSettable}) |
-                                  (attributes & dosattr::kSettable);
+    const std::uint32_t updated =
+        (old & ~std::uint32_t{dosattr::kSettable}) | (attributes & dosattr::kSettable);
     if (calls.setFatAttributes(hostPath.c_str(), updated) != 0) {
       return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
     }
@@ -189,7 +189,8 @@ std::uint8_t GetDosAttributes(std::string_view dosName) {
   std::uint8_t attributes = 0;
   const int number = TryGetDosAttributes(dosName, attributes);
   if (number != 0) {
-    detail::ThrowRunTimeError(number, "reading the attributes of", ResolveDosPath(dosName).hostPath);
+    detail::ThrowRunTimeError(number, "reading the attributes of",
+                              ResolveDosPath(dosName).hostPath);
   }
   return attributes;
 }
@@ -203,7 +204,8 @@ int TrySetDosAttributes(std::string_view dosName, std::uint8_t attributes) {
 void SetDosAttributes(std::string_view dosName, std::uint8_t attributes) {
   const int number = TrySetDosAttributes(dosName, attributes);
   if (number != 0) {
-    detail::ThrowRunTimeError(number, "setting the attributes of", ResolveDosPath(dosName).hostPath);
+    detail::ThrowRunTimeError(number, "setting the attributes of",
+                              ResolveDosPath(dosName).hostPath);
   }
 }
 
@@ -213,8 +215,8 @@ bool IsHidden(std::string_view dosName) {
 
 void SetHidden(std::string_view dosName, bool hidden) {
   const std::uint8_t old = GetDosAttributes(dosName);
-  const auto updated = static_cast<std::uint8_t>(hidden ? (old | dosattr::kHidden)
-                                                        : (old & ~dosattr::kHidden));
+  const auto updated =
+      static_cast<std::uint8_t>(hidden ? (old | dosattr::kHidden) : (old & ~dosattr::kHidden));
   SetDosAttributes(dosName, updated);
 }
 

@@ -81,8 +81,8 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
   const int err = errno;
   ::close(fd);
   if (statResult != 0) {
-    detail::ThrowRunTimeError(RunTimeErrorFromErrno(err, IoDirection::kRead, hostPath),
-                              "sizing", hostPath);
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(err, IoDirection::kRead, hostPath), "sizing",
+                              hostPath);
   }
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(st.st_size) / 128);
 }
@@ -119,7 +119,8 @@ void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.
   const std::string directory = DirectoryOf(target);
-  const int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd =
+      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);

@@ -15,8 +15,8 @@ IoResult ReadAt(int fd, void* buffer, std::size_t n, off_t offset) {
   IoResult result;
   auto* bytes = static_cast<char*>(buffer);
   while (result.done < n) {
-    const ssize_t got = ::pread(fd, bytes + result.done, n - result.done,
-                                offset + static_cast<off_t>(result.done));
+    const ssize_t got =
+        ::pread(fd, bytes + result.done, n - result.done, offset + static_cast<off_t>(result.done));
     if (got < 0) {
       if (errno == EINTR) continue;
       result.err = errno;
@@ -32,10 +32,9 @@ IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset) {
   IoResult result;
   const auto* bytes = static_cast<const char*>(buffer);
   while (result.done < n) {
-    const ssize_t put =
-        offset < 0 ? ::write(fd, bytes + result.done, n - result.done)
-                   : ::pwrite(fd, bytes + result.done, n - result.done,
-                              offset + static_cast<off_t>(result.done));
+    const ssize_t put = offset < 0 ? ::write(fd, bytes + result.done, n - result.done)
+                                   : ::pwrite(fd, bytes + result.done, n - result.done,
+                                              offset + static_cast<off_t>(result.done));
     if (put < 0) {
       if (errno == EINTR) continue;
       result.err = errno;

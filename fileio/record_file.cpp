@@ -43,8 +43,7 @@ int RecordFile::TryCreate(std::string_view dosName, std::size_t recordSize, Reco
   RequireRecordSize(recordSize);
   file = RecordFile();
   int fd = -1;
-  const int number =
-      detail::OpenResolved(dosName, O_RDWR | O_CREAT | O_TRUNC, fd, file.hostPath_);
+  const int number = detail::OpenResolved(dosName, O_RDWR | O_CREAT | O_TRUNC, fd, file.hostPath_);
   if (number != 0) return number;
   file.fd_ = fd;
   file.recordSize_ = recordSize;

@@ -52,9 +52,12 @@ constexpr ErrnoRow kUnknownErrno{0, 5, 100, 101};
 
 int Pick(const ErrnoRow& row, IoDirection direction) {
   switch (direction) {
-    case IoDirection::kOpen: return row.onOpen;
-    case IoDirection::kRead: return row.onRead;
-    case IoDirection::kWrite: return row.onWrite;
+    case IoDirection::kOpen:
+      return row.onOpen;
+    case IoDirection::kRead:
+      return row.onRead;
+    case IoDirection::kWrite:
+      return row.onWrite;
   }
   return row.onOpen;
 }

@@ -43,7 +43,8 @@ int RemoveEndOfTextMark(int fd, const std::string& hostPath) {
       ::ftruncate(fd, blockStart + static_cast<off_t>(mark - block.begin())) != 0) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
   }
-  if (::lseek(fd, 0, SEEK_END) < 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
+  if (::lseek(fd, 0, SEEK_END) < 0)
+    return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
   return 0;
 }
 
@@ -148,7 +149,8 @@ void TextReader::Close() {
 int TextWriter::TryCreate(std::string_view dosName, TextWriter& writer) {
   writer = TextWriter();
   int fd = -1;
-  const int number = detail::OpenResolved(dosName, O_WRONLY | O_CREAT | O_TRUNC, fd, writer.hostPath_);
+  const int number =
+      detail::OpenResolved(dosName, O_WRONLY | O_CREAT | O_TRUNC, fd, writer.hostPath_);
   if (number != 0) return number;
   writer.fd_ = fd;
   return 0;

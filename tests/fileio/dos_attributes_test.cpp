@@ -27,13 +27,21 @@ Blob Text(std::string_view text) { return {text.begin(), text.end()}; }
 Blob SambaBlob(std::string_view hex, std::uint16_t version, std::uint32_t attrib) {
   Blob b(hex.begin(), hex.end());
   b.push_back(0);
-  const auto align = [&](std::size_t n) { while (b.size() % n != 0) b.push_back(0); };
+  const auto align = [&](std::size_t n) {
+    while (b.size() % n != 0) b.push_back(0);
+  };
   const auto put16 = [&](std::uint32_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8));
   };
-  const auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
-  const auto put64 = [&](std::uint64_t v) { put32(static_cast<std::uint32_t>(v)); put32(static_cast<std::uint32_t>(v >> 32)); };
+  const auto put32 = [&](std::uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
+  const auto put64 = [&](std::uint64_t v) {
+    put32(static_cast<std::uint32_t>(v));
+    put32(static_cast<std::uint32_t>(v >> 32));
+  };
   const std::uint64_t someTime = 0x01DA0102030405A0;
   align(2);
   put16(version);
@@ -60,11 +68,13 @@ Blob SambaBlob(std::string_view hex, std::uint16_t version, std::uint32_t attrib
 class DosAttributes : public fileio_test::InTempDir {
  protected:
   void SetXattr(const std::string& name, const Blob& value) {
-    ASSERT_EQ(setxattr(dir_.File(name).c_str(), "user.DOSATTRIB", value.data(), value.size(), 0), 0);
+    ASSERT_EQ(setxattr(dir_.File(name).c_str(), "user.DOSATTRIB", value.data(), value.size(), 0),
+              0);
   }
   Blob GetXattr(const std::string& name) {
     Blob value(256);
-    const ssize_t n = getxattr(dir_.File(name).c_str(), "user.DOSATTRIB", value.data(), value.size());
+    const ssize_t n =
+        getxattr(dir_.File(name).c_str(), "user.DOSATTRIB", value.data(), value.size());
     if (n < 0) return {};
     value.resize(static_cast<std::size_t>(n));
     return value;
@@ -113,8 +123,8 @@ TEST_F(DosAttributes, FileWithoutStoredAttributesIsNotHidden) {
 }
 
 TEST_F(DosAttributes, ValueOfNoKnownFormIsAnErrorNeverNotHidden) {
-  for (const Blob& value : {Text("hidden"), Text("0x"), Blob{}, SambaBlob("", 9, 0x02),
-                             Blob{0, 0, 5, 0, 5, 0}}) {
+  for (const Blob& value :
+       {Text("hidden"), Text("0x"), Blob{}, SambaBlob("", 9, 0x02), Blob{0, 0, 5, 0, 5, 0}}) {
     SCOPED_TRACE(testing::PrintToString(value));
     dir_.WriteFile("OW1.DOS", "");
     SetXattr("OW1.DOS", value);
@@ -129,7 +139,8 @@ TEST_F(DosAttributes, WritesDosemuFormByteForByte) {
   fileio::SetHidden("ow1.dos", true);
   EXPECT_EQ(GetXattr("OW1.DOS"), Text(std::string("0x2\0", 4)));
   EXPECT_TRUE(fileio::IsHidden("OW1.DOS"));
-  fileio::SetDosAttributes("OW1.DOS", fileio::dosattr::kArchive);  // archive only, as before deleting
+  fileio::SetDosAttributes("OW1.DOS",
+                           fileio::dosattr::kArchive);  // archive only, as before deleting
   EXPECT_EQ(GetXattr("OW1.DOS"), Text(std::string("0x20\0", 5)));
   EXPECT_FALSE(fileio::IsHidden("OW1.DOS"));
   fileio::SetDosAttributes("OW1.DOS", 0xFF);  // only the bits DOS programs may set
@@ -323,7 +334,8 @@ TEST_F(DosAttributes, RamfsHasNoUserXattrsSoTheModeBitCarriesHidden) {
 TEST_F(DosAttributes, FatImageKeepsHiddenInItsAttributeByte) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
   const std::string image = dir_.File("fat.img");
-  if (std::system(("truncate -s 2M '" + image + "' && mkfs.vfat '" + image + "' >/dev/null 2>&1").c_str()) != 0) {
+  if (std::system(("truncate -s 2M '" + image + "' && mkfs.vfat '" + image + "' >/dev/null 2>&1")
+                      .c_str()) != 0) {
     GTEST_SKIP() << "mkfs.vfat is not installed";
   }
   ASSERT_EQ(mkdir(dir_.File("fat").c_str(), 0755), 0);
@@ -335,7 +347,8 @@ TEST_F(DosAttributes, FatImageKeepsHiddenInItsAttributeByte) {
   EXPECT_FALSE(fileio::IsHidden("FAT\\OW1.DOS"));
   fileio::SetHidden("FAT\\OW1.DOS", true);
   EXPECT_TRUE(fileio::IsHidden("fat\\ow1.dos"));
-  EXPECT_EQ(fileio::GetDosAttributes("FAT\\OW1.DOS") & fileio::dosattr::kArchive, fileio::dosattr::kArchive)
+  EXPECT_EQ(fileio::GetDosAttributes("FAT\\OW1.DOS") & fileio::dosattr::kArchive,
+            fileio::dosattr::kArchive)
       << "a new FAT file carries the archive bit, and setting hidden keeps it";
 }
 

@@ -18,7 +18,9 @@ using fileio::ResolveDosPath;
 
 class Resolver : public fileio_test::InTempDir {
  protected:
-  void MakeDir(const std::string& name) const { ASSERT_EQ(mkdir(dir_.File(name).c_str(), 0755), 0); }
+  void MakeDir(const std::string& name) const {
+    ASSERT_EQ(mkdir(dir_.File(name).c_str(), 0755), 0);
+  }
 };
 
 TEST_F(Resolver, MatchesEachComponentWithoutRegardToCase) {
@@ -121,8 +123,10 @@ TEST(AddDriveMapping, TakesOnlyTheLetterColonEqualsDirectoryForm) {
   for (const auto& c : cases) {
     fileio::DriveMap map;
     EXPECT_EQ(fileio::AddDriveMapping(c.option, map), c.accepted) << c.option;
-    if (c.accepted) EXPECT_EQ(map.drives.at(c.letter), c.directory) << c.option;
-    else EXPECT_TRUE(map.drives.empty()) << c.option;
+    if (c.accepted)
+      EXPECT_EQ(map.drives.at(c.letter), c.directory) << c.option;
+    else
+      EXPECT_TRUE(map.drives.empty()) << c.option;
   }
 }
 

@@ -76,7 +76,8 @@ TEST_F(FileOps, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
   dir_.WriteFile("SHIP.TN", "old contents");
   {
     fileio_test::FileSizeLimit limit(10);  // the disk fills while writing
-    EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("SHIP.TN", Bytes(std::string(50, 'n'))); }),
+    EXPECT_EQ(ThrownNumber(
+                  [&] { fileio::ReplaceFileAtomically("SHIP.TN", Bytes(std::string(50, 'n'))); }),
               101);
   }
   EXPECT_EQ(ReadText("SHIP.TN"), "old contents");
@@ -89,7 +90,8 @@ TEST_F(FileOps, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(ReadText("CONTROL.TN/inside"), "x");
   EXPECT_EQ(Listing(), (std::vector<std::string>{"CONTROL.TN", "SHIP.TN"}));
 
-  EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("NODIR\\SHIP.TN", Bytes("new")); }), 3);
+  EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("NODIR\\SHIP.TN", Bytes("new")); }),
+            3);
 }
 
 TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {
@@ -105,14 +107,16 @@ TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {
   EXPECT_EQ(fileio::FindFiles("*.MAP"), (std::vector<std::string>{"A.MAP", "b.map", "c.Map"}));
   EXPECT_EQ(fileio::FindFiles("*.*"),
             (std::vector<std::string>{"A.MAP", "README", "b.map", "c.Map", "notes.txt", "x.mapx"}));
-  EXPECT_EQ(fileio::FindFiles("GAME\\BASE?.TN"), (std::vector<std::string>{"BASE2.TN", "Base1.tn"}));
+  EXPECT_EQ(fileio::FindFiles("GAME\\BASE?.TN"),
+            (std::vector<std::string>{"BASE2.TN", "Base1.tn"}));
   EXPECT_TRUE(fileio::FindFiles("NODIR\\*.*").empty());
   EXPECT_TRUE(fileio::FindFiles("D:\\*.MAP").empty());
 
   fileio::DriveMap map;
   ASSERT_TRUE(fileio::AddDriveMapping("C:=" + dir_.File("Game"), map));
   fileio::SetDriveMap(map);
-  EXPECT_EQ(fileio::FindFiles("C:*.TN"), (std::vector<std::string>{"BASE2.TN", "Base1.tn", "base10.tn"}));
+  EXPECT_EQ(fileio::FindFiles("C:*.TN"),
+            (std::vector<std::string>{"BASE2.TN", "Base1.tn", "base10.tn"}));
 }
 
 TEST(DosWildcard, MatchesTheWholeNameWithoutRegardToCase) {
@@ -121,14 +125,17 @@ TEST(DosWildcard, MatchesTheWholeNameWithoutRegardToCase) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.MAP", "prisons.map", true}, {"*.MAP", "a.b.map", true},  {"*.MAP", "map", false},
-      {"*.MAP", "x.mapx", false},     {"BASE?.TN", "base1.tn", true}, {"BASE?.TN", "base12.tn", false},
-      {"BASE?.TN", "base.tn", false}, {"*.*", "README", true},     {"*.*", "a.b", true},
-      {"AFBP*.TN", "afbp12.tn", true}, {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxxD", false},
+      {"*.MAP", "prisons.map", true}, {"*.MAP", "a.b.map", true},
+      {"*.MAP", "map", false},        {"*.MAP", "x.mapx", false},
+      {"BASE?.TN", "base1.tn", true}, {"BASE?.TN", "base12.tn", false},
+      {"BASE?.TN", "base.tn", false}, {"*.*", "README", true},
+      {"*.*", "a.b", true},           {"AFBP*.TN", "afbp12.tn", true},
+      {"A*B*C", "AxxBxxC", true},     {"A*B*C", "AxxBxxD", false},
       {"*", "anything", true},        {"?", "", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fileio::MatchesDosWildcard(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+    EXPECT_EQ(fileio::MatchesDosWildcard(c.pattern, c.name), c.matches)
+        << c.pattern << " " << c.name;
   }
 }
 
