@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 16 * 1024;
 
+// Codes 0 and 32 both show as an empty cell.
+bool ShowsBlank(std::uint8_t byte) { return byte == ' ' || byte == 0; }
+
 }  // namespace
 
 void SleepMilliseconds(int milliseconds) {
@@ -54,7 +57,7 @@ void LineOutput::EndRow() {
     Emit("\r\n");
   } else {
     std::size_t length = row_.size();
-    while (length > 0 && row_[length - 1] == ' ') --length;
+    while (length > 0 && ShowsBlank(row_[length - 1])) --length;
     std::string text;
     for (std::size_t i = 0; i < length; ++i) AppendCp437AsUtf8(text, row_[i]);
     text += '\n';
@@ -121,7 +124,7 @@ void LineOutput::Finish() {
   finished_ = true;
   if (terminal_) {
     if (sentColour_ >= 0) Emit(kSgrReset);
-  } else if (std::any_of(row_.begin(), row_.end(), [](std::uint8_t b) { return b != ' '; })) {
+  } else if (!std::all_of(row_.begin(), row_.end(), ShowsBlank)) {
     EndRow();  // the screen shows the unfinished line too
   }
   Flush();
