@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (!TakeDriveOptions(args)) return 1;
   int exitCode = 0;
   {
-    auto backend = console::OpenTerminalBackend();
+    auto backend = console::terminal::OpenTerminalBackend();
     console::Console con(*backend);
     try {
       exitCode = wardesk::RunEditor(con, args);
