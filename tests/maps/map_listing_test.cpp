@@ -11,31 +11,9 @@
 namespace maps {
 namespace {
 
+using testing::ExpectedListing;
+using testing::Repeat;
 using testing::UniformLevels;
-
-const std::string kHeader =
-    "    1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25";
-
-std::string Repeat(const std::string& glyph, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += glyph;
-  return text;
-}
-
-// The listing of a map whose levels are each one code, drawn as the given glyphs.
-std::string ExpectedListing(const std::string& name, const std::vector<std::string>& levelGlyphs,
-                            char first) {
-  std::string text;
-  for (std::size_t level = 1; level <= levelGlyphs.size(); ++level) {
-    text += std::string(1, first) + "\r\n \r\n" + name + ", Level " + std::to_string(level) +
-            "\r\n \r\n" + kHeader + "\r\n";
-    for (int y = 1; y <= 30; ++y) {
-      text += (y < 10 ? " " : "") + std::to_string(y) + " " + Repeat(levelGlyphs[level - 1], 25) + "\r\n";
-    }
-    text += kHeader + "\r\n";
-  }
-  return text;
-}
 
 std::string ListingOf(const testsupport::TempDir& dir, const std::string& mapName, NameRule rule,
                       char first) {

@@ -1,0 +1,140 @@
+// The map output utility on real files, run in-process through the utilities' frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/line/utility_main.h"
+#include "griddump/griddump.h"
+#include "tests/gridsplit/captured_output.h"
+#include "tests/maps/map_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+namespace griddump {
+namespace {
+
+using maps::testing::ExpectedListing;
+using maps::testing::PatternBytes;
+using maps::testing::UniformLevels;
+using testsupport::CapturedOutput;
+
+const std::string kBanner = "\n\nGRIDDUMP.EXE -- TARN Automatic Map Output Utility v1.00\n\n";
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+class GriddumpTest : public ::testing::Test {
+ protected:
+  // Runs the utility with these arguments in the directory; returns its exit code.
+  int Run(const std::vector<std::string>& args, bool terminal = false) {
+    testsupport::ScopedCurrentDir here(dir.Path());
+    CapturedOutput captured(terminal);
+    const int code = console::line::RunUtility(args, captured.out, RunGriddump);
+    screen = captured.Finished();
+    return code;
+  }
+
+  std::string Listing(const std::string& name) {
+    const auto bytes = dir.ReadFile(name);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  // What the screen shows after a map was read and refused.
+  static std::string Refused(const std::string& map, const std::string& why) {
+    return kBanner + "Reading Map \u2500\u00BB " + map + "\n\nInput map " + map + why + "\n\n";
+  }
+
+  testsupport::TempDir dir;
+  std::string screen;
+};
+
+TEST_F(GriddumpTest, FewerThanTwoParametersPrintTheHelp) {
+  const std::string help =
+      "GRIDDUMP requires two paramters.  The first parameter is the name of the\n"
+      "map file (ie: VUVIRED.TN) and the second parameter is the name of the file\n"
+      "the you want to output to (VUVIRED.TXT).  For example:\n"
+      "\n"
+      "C:\\TARN\\GRIDDUMP vuvired.tn vuvired.txt\n"
+      "\n"
+      "If you want to add printer formfeeds directly to the output file, add a\n"
+      "third parameter of \"formfeed\".\n"
+      "\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"VUVIRED.MAP"}}) {
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_EQ(screen, kBanner + help);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST_F(GriddumpTest, RefusesMissingFilesAndFilesThatAreNoMaps) {
+  EXPECT_EQ(Run({"vuvired.map", "v.txt"}), 0);
+  EXPECT_EQ(screen, Refused("VUVIRED.MAP", " was not found in this current directory!"));
+
+  dir.WriteFile("VUVIRED.MP1", PatternBytes(750));
+  EXPECT_EQ(Run({"vuvired.mp1", "v.txt"}), 0);
+  EXPECT_EQ(screen, Refused("VUVIRED.MP1", " is not a valid Tarnhold map!"));
+  EXPECT_FALSE(dir.Exists("V.TXT"));
+}
+
+TEST_F(GriddumpTest, ListsAMapOfTwentyNineUnitsWhateverItsName) {
+  dir.WriteFile("notes.txt", UniformLevels({2, 3, 1, 99, 200}));
+  EXPECT_EQ(Run({"notes.txt", "out.txt"}), 0);
+  EXPECT_EQ(screen, kBanner + "Reading Map \u2500\u00BB NOTES.TXT\n" +
+                        "Writing Map \u2500\u00BB OUT.TXT\n\n");
+  // Created under the name in capitals, as given.
+  EXPECT_EQ(Listing("OUT.TXT"), ExpectedListing("NOTES.TXT", {"ww ", ".. ", "OO ", "[] ", "%% "}, ' '));
+}
+
+TEST_F(GriddumpTest, ThePrisonsMapOnAPathIsListedInThreeBlocksWhateverItsSize) {
+  std::filesystem::create_directory(dir.File("game"));
+  dir.WriteFile("game/prisons.map", UniformLevels({13}));  // one level of 750 bytes
+  const std::string map = dir.Path() + "/game/prisons.map";
+  EXPECT_EQ(Run({map, "p.txt"}), 0);
+  // Levels 2 and 3 are past the end: the grid keeps level 1.
+  EXPECT_EQ(Listing("P.TXT"), ExpectedListing(UpperCase(map), {"## ", "## ", "## "}, ' '));
+}
+
+TEST_F(GriddumpTest, ExactlyThreeParametersGiveFormFeeds) {
+  dir.WriteFile("AFBS.MAP", UniformLevels({1, 1, 1, 1, 1}));
+  const std::string wall = "\xB2\xB2\xB2";
+  EXPECT_EQ(Run({"afbs.map", "a.txt", "x"}), 0);
+  EXPECT_EQ(Listing("A.TXT"), ExpectedListing("AFBS.MAP", {wall, wall, wall, wall, wall}, '\f'));
+  EXPECT_EQ(Run({"afbs.map", "a.txt", "formfeed", "more"}), 0);
+  EXPECT_EQ(Listing("A.TXT"), ExpectedListing("AFBS.MAP", {wall, wall, wall, wall, wall}, ' '));
+}
+
+TEST_F(GriddumpTest, AnOutputThatCannotBeCreatedIsARunTimeError) {
+  dir.WriteFile("V.MAP", UniformLevels({2, 2, 2, 2, 2}));
+  std::filesystem::create_directory(dir.File("OUT.TXT"));
+  EXPECT_EQ(Run({"v.map", "out.txt"}), 5);
+  EXPECT_NE(screen.find("Writing Map \u2500\u00BB OUT.TXT\nRun-time error 5"), std::string::npos);
+}
+
+TEST_F(GriddumpTest, DriveOptionsMapDosDrivesToDirectories) {
+  std::filesystem::create_directory(dir.File("maps"));
+  dir.WriteFile("maps/V.MAP", UniformLevels({6, 6, 6, 6, 6}));
+  EXPECT_EQ(Run({"--drive", "g:=" + dir.Path(), "G:\\MAPS\\V.MAP", "v.txt"}), 0);
+  EXPECT_EQ(Listing("V.TXT"), ExpectedListing("G:\\MAPS\\V.MAP", {"-- ", "-- ", "-- ", "-- ", "-- "}, ' '));
+
+  EXPECT_EQ(Run({"Q:\\V.MAP", "v.txt"}), 0);
+  EXPECT_EQ(screen, Refused("Q:\\V.MAP", " was not found in this current directory!") +
+                        "Drive Q: is not mapped; name its directory with --drive Q:=DIR\n");
+
+  EXPECT_EQ(Run({"--drive", "nonsense", "V.MAP", "v.txt"}), console::line::kBadOptionExitCode);
+  EXPECT_EQ(screen, "Bad option --drive nonsense; write it as --drive X:=DIR\n");
+}
+
+TEST_F(GriddumpTest, ColoursTheBannerOnATerminal) {
+  EXPECT_EQ(Run({}, true), 0);
+  EXPECT_EQ(screen.rfind("\r\n\r\n\x1b[0;92mGRIDDUMP.EXE -- \x1b[0;32mTARN Automatic", 0), 0u);
+  EXPECT_NE(screen.find("\x1b[0;91mGRIDDUMP requires"), std::string::npos);
+  EXPECT_NE(screen.find("\x1b[0;97mC:\\TARN\\GRIDDUMP"), std::string::npos);
+  EXPECT_EQ(screen.substr(screen.size() - 4), "\x1b[0m");
+}
+
+}  // namespace
+}  // namespace griddump
