@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the benchmarks against a build directory (default: build) and prints their figures.
+set -euo pipefail
+build=${1:-build}
+here=$(cd "$(dirname "$0")" && pwd)
+"$build/bin/terminal_output_bench"
+echo
+"$here/idle-cpu.sh" "$build"
+if [ -x "$here/gridsplit-bench.sh" ]; then
+  echo
+  "$here/gridsplit-bench.sh" "$build"
+fi
