@@ -2,6 +2,7 @@
 // What the keyboard and the mouse deliver through the terminal: a DOS key, or a mouse
 // report (the tournament program's menus take those).
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "console/key_event.h"
@@ -21,5 +22,8 @@ struct MouseEvent {
 };
 
 using InputEvent = std::variant<KeyEvent, MouseEvent>;
+
+// A short readable form for logs and probes: "CHR 97", "EXT 59", "MOUSE press 1 at 10,5".
+std::string DescribeInput(const InputEvent& event);
 
 }  // namespace console::terminal

@@ -1,0 +1,163 @@
+// The renderer: what it sends draws the frame, and it sends little for small changes.
+#include "console/terminal/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/terminal/ansi_colours.h"
+#include "console/terminal/cursor_moves.h"
+#include "tests/console/terminal/vt_screen.h"
+
+namespace console::terminal {
+namespace {
+
+using testsupport::VtScreen;
+
+Frame BlankFrame(int rows = 25) {
+  Frame frame;
+  frame.rows = rows;
+  frame.cells.assign(static_cast<std::size_t>(rows * ScreenModel::kColumns), Cell{});
+  return frame;
+}
+
+Cell& CellOf(Frame& frame, int column, int row) {
+  return frame.cells[static_cast<std::size_t>((row - 1) * ScreenModel::kColumns + column - 1)];
+}
+
+TEST(AnsiColours, DosColoursSwapRedAndBlue) {
+  // DOS:  black blue green cyan red magenta brown grey, then the bright ones.
+  const int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int dos = 0; dos < 16; ++dos) EXPECT_EQ(AnsiColour(dos), ansi[dos]) << "DOS colour " << dos;
+}
+
+TEST(AnsiColours, SgrSendsOnlyWhatChanged) {
+  EXPECT_EQ(SgrChange(std::nullopt, MakeAttr(kLightGrey, kBlack)), "\x1b[0;37;40m");
+  EXPECT_EQ(SgrChange(std::nullopt, MakeAttr(kYellow, kBlue, true)), "\x1b[0;93;44;5m");
+  EXPECT_EQ(SgrChange(MakeAttr(kLightGrey, kBlack), MakeAttr(kLightRed, kBlack)), "\x1b[91m");
+  EXPECT_EQ(SgrChange(MakeAttr(kLightGrey, kBlack), MakeAttr(kLightGrey, kRed)), "\x1b[41m");
+  EXPECT_EQ(SgrChange(MakeAttr(kRed, kBlack, true), MakeAttr(kRed, kBlack)), "\x1b[25m");
+  EXPECT_EQ(SgrChange(MakeAttr(kCyan, kBrown), MakeAttr(kCyan, kBrown)), "");
+}
+
+TEST(CursorMoves, ShortestForm) {
+  struct Case {
+    CursorPlace from, to;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {{0, 0}, {7, 3}, "\x1b[7;3H"},    // unknown: absolute
+      {{0, 0}, {1, 1}, "\x1b[H"},
+      {{0, 0}, {9, 1}, "\x1b[9H"},
+      {{0, 0}, {1, 30}, "\x1b[;30H"},
+      {{5, 10}, {5, 11}, "\x1b[C"},     // one right
+      {{5, 10}, {5, 15}, "\x1b[5C"},
+      {{5, 10}, {5, 9}, "\b"},          // one left
+      {{5, 10}, {5, 1}, "\r"},
+      {{5, 10}, {6, 1}, "\r\n"},        // next row, first column
+      {{5, 10}, {7, 1}, "\r\n\n"},
+      {{5, 10}, {6, 10}, "\x1b[B"},     // straight down
+      {{5, 10}, {4, 10}, "\x1b[A"},
+      {{5, 0}, {5, 1}, "\r"},           // column unknown after the last column
+      {{5, 0}, {6, 1}, "\r\n"},
+      {{5, 0}, {5, 40}, "\x1b[40G"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CursorMove(c.from, c.to), c.bytes)
+        << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
+}
+
+TEST(Renderer, FirstFrameDrawsEveryCellWithGlyphsAndColours) {
+  Frame frame = BlankFrame();
+  CellOf(frame, 1, 1) = {0x01, MakeAttr(kYellow, kBlue)};      // smiling face
+  CellOf(frame, 2, 1) = {0x7F, MakeAttr(kLightRed, kBlack, true)};  // house
+  CellOf(frame, 80, 25) = {0xDB, MakeAttr(kGreen, kRed)};      // full block in the last cell
+  CellOf(frame, 40, 12) = {0x00, MakeAttr(kWhite, kMagenta)};  // code 0 shows blank
+  frame.cursorColumn = 10;
+  frame.cursorRow = 20;
+  Renderer renderer;
+  const std::string bytes = renderer.Render(frame);
+  VtScreen vt(25, 80);
+  vt.Feed(bytes);
+  EXPECT_EQ(vt.Differences(frame), "");
+  EXPECT_NE(bytes.find("\xe2\x98\xba"), std::string::npos);  // U+263A
+  EXPECT_NE(bytes.find("\xe2\x8c\x82"), std::string::npos);  // U+2302
+  EXPECT_TRUE(vt.CursorVisible());
+  EXPECT_EQ(renderer.Stats().cellsSent, 2000u);
+  EXPECT_EQ(renderer.Stats().bytesSent, bytes.size());
+}
+
+TEST(Renderer, SmallChangesCostFewBytesAndAnUnchangedFrameNothing) {
+  Frame frame = BlankFrame();
+  Renderer renderer;
+  VtScreen vt(25, 80);
+  vt.Feed(renderer.Render(frame));
+
+  EXPECT_EQ(renderer.Render(frame), "");
+
+  CellOf(frame, 30, 10).ch = 'X';  // same colour, cursor back home afterwards
+  std::string bytes = renderer.Render(frame);
+  vt.Feed(bytes);
+  EXPECT_EQ(vt.Differences(frame), "");
+  EXPECT_LE(bytes.size(), 14u) << bytes;  // a move there, the glyph, a move back
+  EXPECT_EQ(renderer.Stats().cellsSent, 2001u);
+  EXPECT_EQ(renderer.Stats().cellsSkipped, 2 * 2000u - 1);
+
+  CellOf(frame, 31, 10) = {'Y', MakeAttr(kLightCyan, kBlack)};
+  CellOf(frame, 33, 10) = {'Z', MakeAttr(kLightCyan, kBlack)};
+  frame.cursorShape = CursorShape::kHidden;
+  bytes = renderer.Render(frame);
+  vt.Feed(bytes);
+  EXPECT_EQ(vt.Differences(frame), "");
+  EXPECT_FALSE(vt.CursorVisible());
+  // One colour change for both cells; the gap between them costs no new colour.
+  EXPECT_EQ(bytes.find("\x1b[96m"), bytes.rfind("\x1b[96m")) << bytes;
+}
+
+// Random changes over many frames: the terminal always ends up showing the frame.
+TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
+  std::mt19937 random(1993);
+  Frame frame = BlankFrame();
+  Renderer renderer;
+  VtScreen vt(25, 80);
+  auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int round = 0; round < 200; ++round) {
+    const int changes = pick(0, round % 10 == 0 ? 400 : 12);
+    for (int i = 0; i < changes; ++i) {
+      // Few attributes, so that neighbouring cells often share one.
+      const std::uint8_t attrs[] = {0x07, 0x1F, 0x4E, 0x8C, 0x70};
+      CellOf(frame, pick(1, 80), pick(1, 25)) = {static_cast<std::uint8_t>(pick(0, 255)),
+                                                 attrs[pick(0, 4)]};
+    }
+    frame.cursorColumn = pick(1, 80);
+    frame.cursorRow = pick(1, 25);
+    frame.cursorShape = pick(0, 3) == 0 ? CursorShape::kHidden : CursorShape::kUnderline;
+    vt.Feed(renderer.Render(frame));
+    ASSERT_EQ(vt.Differences(frame), "") << "round " << round;
+    ASSERT_EQ(vt.CursorVisible(), frame.cursorShape == CursorShape::kUnderline);
+  }
+}
+
+TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
+  Frame frame = BlankFrame(50);
+  Renderer renderer;
+  VtScreen tall(60, 80);  // a terminal taller than the 50-row mode
+  tall.Feed(renderer.Render(frame));
+  EXPECT_EQ(tall.Differences(frame), "");
+  EXPECT_EQ(tall.RowText(51), "");
+
+  renderer.Invalidate();
+  VtScreen other(60, 100);  // what the terminal shows is unknown: all of it is sent again
+  other.Feed(renderer.Render(frame));
+  EXPECT_EQ(other.Differences(frame), "");
+
+  Frame shorter = BlankFrame(25);
+  CellOf(shorter, 1, 25).ch = 'S';
+  const std::string bytes = renderer.Render(shorter);
+  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J", 0), 0u);  // the rows below 25 are erased
+  tall.Feed(bytes);
+  EXPECT_EQ(tall.Differences(shorter), "");
+}
+
+}  // namespace
+}  // namespace console::terminal

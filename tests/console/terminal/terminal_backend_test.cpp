@@ -1,0 +1,277 @@
+// The terminal backend over a pseudo-terminal: stream mode, raw mode set and given back,
+// frames drawn, keys read, a too-small window, and the ways out by signal.
+#include "console/terminal/terminal_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "console/terminal/frame.h"
+#include "tests/console/terminal/vt_screen.h"
+
+namespace console::terminal {
+namespace {
+
+using testsupport::VtScreen;
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool SameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
+
+// A pseudo-terminal pair: the backend works on the slave side, the test plays the
+// terminal on the master side.
+class Pty {
+ public:
+  explicit Pty(int rows = 25, int columns = 80) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(columns);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+  }
+  ~Pty() {
+    if (master_ >= 0) close(master_);
+    close(slave_);
+  }
+  int Slave() const { return slave_; }
+  void CloseMaster() {
+    close(master_);
+    master_ = -1;
+  }
+  void Resize(int rows, int columns) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &ws);
+  }
+  termios Modes() const {
+    termios t{};
+    tcgetattr(slave_, &t);
+    return t;
+  }
+  void Type(std::string_view bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  // Waits up to `ms` for the program to write something.
+  void WaitForOutput(int ms) {
+    pollfd fd{master_, POLLIN, 0};
+    poll(&fd, 1, ms);
+  }
+  // Everything the program has written so far (it is all in the pty's buffer already).
+  std::string Output() {
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+ private:
+  int master_ = -1, slave_ = -1;
+};
+
+ScreenModel SampleScreen() {
+  ScreenModel screen(25);
+  const std::string text = "Tarnhold \xB0\xB1\xB2 sysop";
+  for (std::size_t i = 0; i < text.size(); ++i)
+    screen.Put(static_cast<int>(5 + i), 3, {static_cast<std::uint8_t>(text[i]), MakeAttr(kYellow, kBlue)});
+  screen.GotoXY(7, 9);
+  return screen;
+}
+
+TEST(TerminalBackend, StreamToAPipeIsPlainText) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  {
+    TerminalBackend backend(fds[0], fds[1]);
+    backend.StreamText("Map \xC9\xCD\xBB", MakeAttr(kLightRed, kBlack));
+    backend.StreamText(" done", MakeAttr(kWhite, kBlue));
+    backend.StreamLineEnd();
+  }
+  close(fds[1]);
+  char buffer[256];
+  const ssize_t n = read(fds[0], buffer, sizeof buffer);
+  close(fds[0]);
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+            "Map \xe2\x95\x94\xe2\x95\x90\xe2\x95\x97 done\n");
+}
+
+TEST(TerminalBackend, StreamToATerminalIsColouredAndResetAtLineEnd) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  backend.StreamText("Error", MakeAttr(kLightRed, kBlack));
+  backend.StreamLineEnd();
+  // Cooked output turns the LF into CR LF.
+  EXPECT_EQ(pty.Output(), "\x1b[0;91;40mError\x1b[0m\r\n");
+}
+
+TEST(TerminalBackend, TakesRawModeAndGivesTheTerminalBack) {
+  Pty pty;
+  const termios before = pty.Modes();
+  {
+    TerminalBackend backend(pty.Slave(), pty.Slave());
+    backend.TakeScreen();
+    const termios raw = pty.Modes();
+    EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+    EXPECT_TRUE(Contains(pty.Output(), "\x1b[?1036h"));
+    backend.Present(SampleScreen());
+    pty.Output();
+  }
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+  const std::string restore = pty.Output();
+  EXPECT_TRUE(Contains(restore, "\x1b[0m"));
+  EXPECT_TRUE(Contains(restore, "\x1b[?25h"));
+  EXPECT_TRUE(Contains(restore, "\x1b[?1036l"));
+  EXPECT_FALSE(Contains(restore, "\x1b[2J")) << "the last screen stays";
+  EXPECT_FALSE(Contains(restore, "H")) << "the cursor stays where the program left it";
+}
+
+TEST(TerminalBackend, PresentDrawsTheScreenAndThenOnlyChanges) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  ScreenModel screen = SampleScreen();
+  backend.Present(screen);
+  VtScreen vt(25, 80);
+  vt.Feed(pty.Output());
+  EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
+  EXPECT_EQ(vt.RowText(3), "    Tarnhold ??? sysop");
+
+  screen.Put(1, 1, {'!', MakeAttr(kWhite, kBlack)});
+  backend.Present(screen);
+  const std::string change = pty.Output();
+  vt.Feed(change);
+  EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
+  EXPECT_LT(change.size(), 30u);
+  EXPECT_EQ(backend.Stats().frames, 2u);
+}
+
+TEST(TerminalBackend, ReadsKeysAndEndsWithTheInput) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  backend.TakeScreen();
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);
+  pty.Type("\x1bOPx\x03\r");
+  EXPECT_EQ(backend.PeekKey(true), KeyEvent::Extended(scan::kF1));
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Extended(scan::kF1));
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char('x'));
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char(3));  // Ctrl-C is a key, no signal
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char(13));  // CR stays CR
+  pty.CloseMaster();
+  EXPECT_THROW(backend.ReadKey(true), InputClosed);
+}
+
+TEST(TerminalBackend, MouseReportsReachReadInputOnly) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  backend.TakeScreen();
+  backend.SetMouseReporting(true);
+  EXPECT_TRUE(Contains(pty.Output(), "\x1b[?1006h"));
+  pty.Type("\x1b[<0;12;4Ma\x1b[<0;12;4M");
+  auto event = backend.ReadInput(true);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(DescribeInput(*event), "MOUSE press 1 at 12,4");
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char('a'));
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);  // the second report was passed over
+}
+
+TEST(TerminalBackend, TooSmallWindowShowsARequestUntilItGrows) {
+  Pty pty(20, 70);
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  EXPECT_EQ(backend.AvailableRows(), 20);
+  ScreenModel screen = SampleScreen();
+  backend.Present(screen);
+  std::string out = pty.Output();
+  EXPECT_TRUE(Contains(out, "Please enlarge the window to 80 x 25"));
+  EXPECT_TRUE(Contains(out, "\x1b[8;25;80t"));
+  EXPECT_FALSE(Contains(out, "Tarnhold"));
+  backend.Present(screen);
+  EXPECT_EQ(pty.Output(), "");  // asked once; nothing new to say
+
+  pty.Resize(30, 80);
+  raise(SIGWINCH);
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);  // the wait answers the resize
+  VtScreen vt(30, 80);
+  vt.Feed(pty.Output());
+  EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
+  EXPECT_EQ(backend.AvailableRows(), 30);
+}
+
+// A fatal signal gives the terminal back and then takes the default action; a hang-up
+// writes nothing to the terminal.
+TEST(TerminalBackendDeathTest, FatalSignalsRestoreTheTerminal) {
+  // The child must share this test's pseudo-terminal: fork, do not re-run the program.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  for (int sig : {SIGTERM, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGHUP}) {
+    Pty pty;
+    const termios before = pty.Modes();
+    EXPECT_EXIT(
+        {
+          TerminalBackend backend(pty.Slave(), pty.Slave());
+          backend.Present(SampleScreen());
+          raise(sig);
+        },
+        testing::KilledBySignal(sig), "")
+        << "signal " << sig;
+    EXPECT_TRUE(SameModes(pty.Modes(), before)) << "signal " << sig;
+    const std::string out = pty.Output();
+    EXPECT_TRUE(Contains(out, "Tarnhold"));
+    EXPECT_EQ(Contains(out, "\x1b[?1036l"), sig != SIGHUP) << "signal " << sig;
+  }
+}
+
+// SIGTSTP hands the terminal back before stopping; SIGCONT takes it again and repaints.
+TEST(TerminalBackend, StopAndContinueHandTheTerminalBackAndRepaint) {
+  Pty pty;
+  const termios before = pty.Modes();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int status = 1;
+    try {
+      TerminalBackend backend(pty.Slave(), pty.Slave());
+      backend.Present(SampleScreen());
+      raise(SIGTSTP);
+      auto key = backend.ReadKey(true);  // stops inside; then waits for the key
+      status = key == KeyEvent::Char('q') ? 0 : 2;
+    } catch (...) {
+      status = 3;
+    }
+    _exit(status);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(SameModes(pty.Modes(), before)) << "stopped with the terminal given back";
+  EXPECT_TRUE(Contains(pty.Output(), "\x1b[?25h"));
+  kill(child, SIGCONT);
+  std::string out;
+  // Continued: the whole screen comes again (wait for it, up to a deadline).
+  for (int i = 0; i < 50 && !Contains(out, "Tarnhold"); ++i) {
+    pty.WaitForOutput(100);
+    out += pty.Output();
+  }
+  EXPECT_TRUE(Contains(out, "Tarnhold"));
+  EXPECT_EQ(pty.Modes().c_lflag & ICANON, 0u) << "raw mode again";
+  pty.Type("q");
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+}  // namespace
+}  // namespace console::terminal
