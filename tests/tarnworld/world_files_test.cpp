@@ -17,6 +17,7 @@
 #include "console/scripted_backend.h"
 #include "fileio/file_ops.h"
 #include "tests/support/temp_dir.h"
+#include "tools/tarnworld/maps/demo_maps.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST(WorldFilesTest, WritesEveryGameFileAndLeavesOutWhatItIsTold) {
   testsupport::TempDir all, some;
   worldgen::WriteDemoWorld(all.Path(), {});
   for (const std::string& name : kGameFiles) EXPECT_TRUE(all.Exists(name)) << name;
+  for (const std::string& name : worldgen::DemoMapNames()) EXPECT_TRUE(all.Exists(name)) << name;
 
   worldgen::WorldOptions options;
   options.leaveOut = {"NUKEM.TN", "FAME.DAT"};

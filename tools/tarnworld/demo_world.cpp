@@ -10,6 +10,7 @@
 #include "tools/tarnworld/companion_files.h"
 #include "tools/tarnworld/config_file.h"
 #include "tools/tarnworld/game_extras.h"
+#include "tools/tarnworld/maps/demo_maps.h"
 #include "tools/tarnworld/monster_file.h"
 #include "tools/tarnworld/news_history.h"
 #include "tools/tarnworld/player_file.h"
@@ -103,6 +104,8 @@ void WriteDemoWorld(const std::string& dir, const WorldOptions& options) {
 
   WorldRandom extrasRandom = StreamFor(seed, kExtrasStream);
   for (const NamedFile& file : GameExtraFiles(plan, extrasRandom)) writer.Write(file.name, file.bytes);
+
+  WriteDemoMaps(gameDirectory, seed, options.leaveOut);
 
   WorldRandom newsRandom = StreamFor(seed, kNewsStream);
   writer.Write("FRONTIER.TN", NewsLogBytes(newsRandom, plan.Handles()));
