@@ -1,0 +1,186 @@
+// The two settings files: loaded whole, saved whole, a failed save leaving each file as
+// it was and being reported; and the launch code's encoding.
+#include "gamedata/wasteland_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fileio/run_time_error.h"
+#include "tests/gamedata/record_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using gamedata::ControlRecord;
+using gamedata::ShipRecord;
+using recordtest::GamePath;
+using recordtest::Patterned;
+
+std::vector<std::uint8_t> Bytes(const auto& record) { return {record.bytes.begin(), record.bytes.end()}; }
+
+// Limits the size of any file this process writes, so that a save fails part-way as on a
+// full disk; the signal that would end the process is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+class WastelandFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.WriteFile("SHIP.TN", Bytes(oldShip_));
+    dir_.WriteFile("CONTROL.TN", Bytes(oldControl_));
+  }
+
+  // Names in the directory other than the two files: a temporary left behind.
+  std::vector<std::string> StrayFiles() const {
+    std::vector<std::string> stray;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "SHIP.TN" && name != "CONTROL.TN") stray.push_back(name);
+    }
+    return stray;
+  }
+
+  testsupport::TempDir dir_;
+  std::string gamePath_ = GamePath(dir_);
+  ShipRecord oldShip_ = Patterned<ShipRecord>(1);
+  ControlRecord oldControl_ = Patterned<ControlRecord>(2);
+  ShipRecord newShip_ = Patterned<ShipRecord>(3);
+  ControlRecord newControl_ = Patterned<ControlRecord>(4);
+};
+
+TEST_F(WastelandFilesTest, LoadReadsTheFirstRecordOfEachFile) {
+  std::vector<std::uint8_t> longer = Bytes(oldControl_);
+  longer.insert(longer.end(), 10, 0xEE);  // more than one record: the first counts
+  dir_.WriteFile("CONTROL.TN", longer);
+  ShipRecord ship;
+  ControlRecord control;
+  gamedata::LoadWastelandFiles(gamePath_, ship, control);
+  EXPECT_EQ(ship.bytes, oldShip_.bytes);
+  EXPECT_EQ(control.bytes, oldControl_.bytes);
+}
+
+TEST_F(WastelandFilesTest, SaveRewritesEachFileWithItsOneRecord) {
+  std::vector<std::uint8_t> longer = Bytes(oldControl_);
+  longer.insert(longer.end(), 43, 0xEE);
+  dir_.WriteFile("CONTROL.TN", longer);
+  gamedata::SaveWastelandFiles(gamePath_, newShip_, newControl_);
+  EXPECT_EQ(dir_.ReadFile("SHIP.TN"), Bytes(newShip_));
+  EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(newControl_));
+  EXPECT_TRUE(StrayFiles().empty());
+
+  ShipRecord ship;
+  ControlRecord control;
+  gamedata::LoadWastelandFiles(gamePath_, ship, control);
+  EXPECT_EQ(ship.bytes, newShip_.bytes) << "reserved bytes come back as they went";
+  EXPECT_EQ(control.bytes, newControl_.bytes);
+}
+
+TEST_F(WastelandFilesTest, ShortOrMissingFileFailsTheLoadAndChangesNeitherRecord) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::vector<std::uint8_t> contents;  // empty: the file is removed
+    int error;
+  };
+  const Case cases[] = {
+      {"ship one byte short", "SHIP.TN", std::vector<std::uint8_t>(32, 9), 100},
+      {"control one byte short", "CONTROL.TN", std::vector<std::uint8_t>(42, 9), 100},
+      {"control missing", "CONTROL.TN", {}, 2},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.contents.empty()) {
+      std::filesystem::remove(dir_.File(c.file));
+    } else {
+      dir_.WriteFile(c.file, c.contents);
+    }
+    ShipRecord ship = newShip_;
+    ControlRecord control = newControl_;
+    try {
+      gamedata::LoadWastelandFiles(gamePath_, ship, control);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const fileio::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), c.error) << c.what;
+    }
+    EXPECT_EQ(ship.bytes, newShip_.bytes) << c.what;
+    EXPECT_EQ(control.bytes, newControl_.bytes) << c.what;
+  }
+}
+
+TEST_F(WastelandFilesTest, AFailedSaveKeepsTheOldFileWholeAndIsReported) {
+  {
+    const FileSizeLimit limit(10);  // not even the ship record fits
+    EXPECT_EQ(gamedata::TrySaveWastelandFiles(gamePath_, newShip_, newControl_), 101);
+  }
+  EXPECT_EQ(dir_.ReadFile("SHIP.TN"), Bytes(oldShip_));
+  EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(oldControl_));
+  EXPECT_TRUE(StrayFiles().empty());
+
+  {
+    const FileSizeLimit limit(40);  // the ship record fits, the control record does not
+    try {
+      gamedata::SaveWastelandFiles(gamePath_, newShip_, newControl_);
+      ADD_FAILURE() << "no error";
+    } catch (const fileio::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), 101);
+    }
+  }
+  EXPECT_EQ(dir_.ReadFile("SHIP.TN"), Bytes(newShip_));
+  EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(oldControl_)) << "never empty or torn";
+  EXPECT_TRUE(StrayFiles().empty());
+}
+
+TEST_F(WastelandFilesTest, SaveShipRecordAloneAndIntoAMissingDirectory) {
+  EXPECT_EQ(gamedata::TrySaveShipRecord(gamePath_, newShip_), 0);
+  EXPECT_EQ(dir_.ReadFile("SHIP.TN"), Bytes(newShip_));
+  EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(oldControl_));
+  EXPECT_EQ(gamedata::TrySaveShipRecord(gamePath_ + "GONE/", newShip_), 3);
+  EXPECT_EQ(gamedata::TrySaveWastelandFiles(gamePath_ + "GONE/", newShip_, newControl_), 3);
+}
+
+TEST(LaunchCodeTest, StoredAsCodeMinus64AndShownAsStoredPlus64) {
+  struct Case {
+    std::string entered;
+    std::array<std::uint8_t, 5> stored;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"AZ", {1, 26, 224, 224, 224}, "AZ   "},
+      {"HELLO", {8, 5, 12, 12, 15}, "HELLO"},
+      {"TOOLONG", {20, 15, 15, 12, 15}, "TOOLO"},
+      {"@1", {0, 241, 224, 224, 224}, "@1   "},
+  };
+  for (const Case& c : cases) {
+    ShipRecord ship = Patterned<ShipRecord>(6);
+    const ShipRecord before = ship;
+    gamedata::SetLaunchCode(ship, c.entered);
+    for (std::size_t i = 0; i < 33; ++i) {
+      const bool code = i >= 28;
+      EXPECT_EQ(ship.bytes[i], code ? c.stored[i - 28] : before.bytes[i]) << c.entered << " byte " << i;
+    }
+    EXPECT_EQ(gamedata::LaunchCodeText(ship), c.shown);
+  }
+}
+
+}  // namespace
