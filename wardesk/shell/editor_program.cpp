@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/day_count.h"
+#include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/file_ops.h"
 #include "fileio/halt.h"
@@ -11,6 +12,7 @@
 #include "gamedata/startup_reads.h"
 #include "wardesk/shell/exit_report.h"
 #include "wardesk/shell/main_menu.h"
+#include "wardesk/shell/startup_guards.h"
 #include "wardesk/shell/title_screen.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -42,7 +44,7 @@ void DrawBaseScreen(ProgramContext& ctx) {
 // so a failing write leaves the old file as it was; the failure itself is not reported.
 void WriteShipRecordBack(ProgramContext& ctx) {
   try {
-    fileio::ReplaceFileAtomically(ctx.GamePath() + "SHIP.TN", ctx.ship.bytes);
+    fileio::ReplaceFileAtomically(ctx.GamePath() + std::string(common::kShipFileName), ctx.ship.bytes);
   } catch (const fileio::RunTimeError&) {
   }
 }
@@ -72,11 +74,13 @@ void EditorMain(ProgramContext& ctx) {
   ui.tallScreen = WantsTallScreen(ctx.args, con);
   SeedRandom(ctx);
   PickFrameColour(ui);
+  CheckTournamentLock(ctx);
 
   SetCursorVisible(ui, false);
   ShowTitleScreen(ctx);
   DrawBaseScreen(ctx);
   ctx.currentLevel = 0;
+  CheckGameFiles(ctx);
 
   ctx.LogNews('D', "");
   ctx.LogNews('S', "EDITING : Loading Editor for TARN");
