@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "common/day_count.h"
-#include "common/name_tables.h"
 #include "console/colours.h"
-#include "fileio/file_ops.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/startup_reads.h"
+#include "gamedata/wasteland_files.h"
 #include "wardesk/shell/exit_report.h"
 #include "wardesk/shell/main_menu.h"
 #include "wardesk/shell/startup_guards.h"
@@ -42,12 +41,7 @@ void DrawBaseScreen(ProgramContext& ctx) {
 
 // The ship record goes back whole at every normal end. It replaces the file atomically,
 // so a failing write leaves the old file as it was; the failure itself is not reported.
-void WriteShipRecordBack(ProgramContext& ctx) {
-  try {
-    fileio::ReplaceFileAtomically(ctx.GamePath() + std::string(common::kShipFileName), ctx.ship.bytes);
-  } catch (const fileio::RunTimeError&) {
-  }
-}
+void WriteShipRecordBack(ProgramContext& ctx) { gamedata::TrySaveShipRecord(ctx.GamePath(), ctx.ship); }
 
 }  // namespace
 
