@@ -42,15 +42,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!TakeDriveOptions(args)) return 1;
   int exitCode = 0;
+  std::string failureDetail;
   {
     auto backend = console::terminal::OpenTerminalBackend();
     console::Console con(*backend);
     try {
-      exitCode = wardesk::RunEditor(con, args);
+      exitCode = wardesk::RunEditor(con, args, &failureDetail);
     } catch (const console::InputClosed&) {
       exitCode = 129;  // as if the terminal had hung up
     }
   }
+  // Plain lines after the last screen: what a run-time error struck, and a drive letter
+  // that no --drive option maps.
+  if (!failureDetail.empty()) std::fprintf(stderr, "wardesk: %s\n", failureDetail.c_str());
   if (const auto drive = fileio::MissedDrive()) {
     std::printf("Drive %c: is not mapped to a directory; start with --drive %c:=DIR to map it.\n", *drive, *drive);
   }

@@ -86,7 +86,7 @@ void EditorMain(ProgramContext& ctx) {
   ctx.LogNews('D', "");
 }
 
-int RunEditor(console::Console& con, const std::vector<std::string>& args) {
+int RunEditor(console::Console& con, const std::vector<std::string>& args, std::string* failureDetail) {
   ProgramContext ctx(con, args);
   int exitCode = 0;
   std::optional<RunTimeFailure> failure;
@@ -98,9 +98,11 @@ int RunEditor(console::Console& con, const std::vector<std::string>& args) {
   } catch (const fileio::RunTimeError& error) {
     exitCode = error.Number();
     failure = RunTimeFailure{error.Number(), 0, 0};
+    if (failureDetail) *failureDetail = error.what();
   } catch (const std::bad_alloc&) {
     exitCode = kHeapOverflow;
     failure = RunTimeFailure{kHeapOverflow, 0, 0};
+    if (failureDetail) *failureDetail = "run-time error 203 out of memory";
   }
   ExitReport(ctx, exitCode, failure);
   return exitCode;

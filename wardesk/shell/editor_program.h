@@ -17,7 +17,9 @@ bool WantsTallScreen(const std::vector<std::string>& args, console::Console& con
 void EditorMain(ProgramContext& ctx);
 
 // Runs the whole program on `con` with the command-line parameters (drive options
-// already taken out) and returns the exit code.
-int RunEditor(console::Console& con, const std::vector<std::string>& args);
+// already taken out) and returns the exit code. When a run-time error ended the run,
+// `failureDetail` (if given) receives what failed, for a line after the last screen.
+int RunEditor(console::Console& con, const std::vector<std::string>& args,
+              std::string* failureDetail = nullptr);
 
 }  // namespace wardesk
