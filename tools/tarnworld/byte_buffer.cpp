@@ -12,12 +12,6 @@ void PutU8(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value
   bytes[offset] = value;
 }
 
-void PutI16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value) {
-  const auto raw = static_cast<std::uint16_t>(value);
-  bytes[offset] = static_cast<std::uint8_t>(raw & 0xFF);
-  bytes[offset + 1] = static_cast<std::uint8_t>(raw >> 8);
-}
-
 void PutI32(std::span<std::uint8_t> bytes, std::size_t offset, std::int32_t value) {
   const auto raw = static_cast<std::uint32_t>(value);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -60,11 +54,7 @@ void WriteWholeFile(const std::string& path, std::string_view text) {
 
 std::span<std::uint8_t> RecordImage::Add() {
   bytes_.resize(bytes_.size() + recordSize_, 0);
-  return Record(Count() - 1);
-}
-
-std::span<std::uint8_t> RecordImage::Record(std::size_t n) {
-  return std::span<std::uint8_t>(bytes_).subspan(n * recordSize_, recordSize_);
+  return std::span<std::uint8_t>(bytes_).subspan(bytes_.size() - recordSize_, recordSize_);
 }
 
 }  // namespace worldgen

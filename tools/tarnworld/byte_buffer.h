@@ -1,6 +1,6 @@
 #pragma once
-// Little-endian numbers and length-prefixed texts placed into raw record bytes, and
-// whole files written from bytes; the generator's only way to lay out a record.
+// Little-endian numbers and length-prefixed texts placed into the raw bytes of the game
+// files whose records the tools never read, and whole files written from bytes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,7 +11,6 @@
 namespace worldgen {
 
 void PutU8(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value);
-void PutI16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value);
 void PutI32(std::span<std::uint8_t> bytes, std::size_t offset, std::int32_t value);
 // A text of capacity `capacity` at `offset`: length byte, then the characters (cut to
 // the capacity); the bytes behind the text stay as they are.
@@ -29,7 +28,6 @@ class RecordImage {
   explicit RecordImage(std::size_t recordSize) : recordSize_(recordSize) {}
   // Appends a zero-filled record and returns its bytes to fill.
   std::span<std::uint8_t> Add();
-  std::span<std::uint8_t> Record(std::size_t n);
   std::size_t Count() const { return bytes_.size() / recordSize_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
