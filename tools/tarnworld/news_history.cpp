@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "tools/tarnworld/byte_buffer.h"
+#include "gamedata/news_log.h"
 
 namespace worldgen {
 
@@ -25,23 +25,11 @@ constexpr std::array<std::string_view, 12> kEvents = {
     "@ bought a Combat Suit.",
 };
 
-constexpr std::size_t kNewsRecordSize = 82;
-
-// One news record: the kind, then the text of at most 80 characters. A rule line ("D")
-// is 72 times CP437 247, a news line ("N") starts with CP437 254 and a blank.
 void AddLine(std::vector<std::uint8_t>& bytes, char kind, std::string_view text) {
-  std::string stored;
-  if (kind == 'D') {
-    stored.assign(72, static_cast<char>(247));
-  } else if (kind == 'N') {
-    stored = std::string(1, static_cast<char>(254)) + " " + std::string(text);
-  } else {
-    stored = text;
-  }
-  std::array<std::uint8_t, kNewsRecordSize> record{};
-  PutU8(record, 0, static_cast<std::uint8_t>(kind));
-  PutText(record, 1, 80, stored);
-  bytes.insert(bytes.end(), record.begin(), record.end());
+  gamedata::NewsRecord record;
+  record.SetKind(kind);
+  record.SetText(gamedata::NewsLineText(kind, text));
+  bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
 }
 
 std::string WithHandle(std::string_view event, std::string_view handle) {
