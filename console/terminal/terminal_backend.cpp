@@ -84,15 +84,15 @@ std::string TerminalBackend::RestoreBytes() const {
   return bytes;
 }
 
-void TerminalBackend::Arm() {
+void TerminalBackend::Arm(std::string_view restoreBytes) {
   const auto& original = rawMode_.Original();
   ArmTerminalRestore(rawMode_.Active() ? TerminalFd(inputFd_, outputFd_) : -1,
-                     original ? &*original : nullptr, outputFd_, RestoreBytes());
+                     original ? &*original : nullptr, outputFd_, restoreBytes);
 }
 
 void TerminalBackend::EnterScreen() {
   rawMode_.Enter();
-  Arm();
+  Arm(RestoreBytes());
   std::string setup = "\x1b[?1036h";  // xterm: send Alt-x as Esc x (metaSendsEscape)
   if (mouse_) setup += "\x1b[?1000h\x1b[?1006h";  // mouse presses and releases, SGR form
   setup += "\x1b[0m\x1b[H\x1b[2J";  // default colours, cursor home, erase the display
@@ -121,7 +121,7 @@ void TerminalBackend::SetMouseReporting(bool on) {
   if (screenTaken_ && !on) Write("\x1b[?1006l\x1b[?1000l");  // mouse reports off
   mouse_ = on;
   if (screenTaken_ && on) Write("\x1b[?1000h\x1b[?1006h");  // presses and releases, SGR form
-  if (screenTaken_) Arm();
+  if (screenTaken_) Arm(RestoreBytes());
 }
 
 void TerminalBackend::Present(const ScreenModel& screen) {
@@ -189,7 +189,30 @@ void TerminalBackend::Suspend() {
 std::optional<KeyEvent> TerminalBackend::ReadKey(bool wait) { return NextKey(wait, true); }
 std::optional<KeyEvent> TerminalBackend::PeekKey(bool wait) { return NextKey(wait, false); }
 
+// Before the screen is taken the terminal stays in its own (cooked) mode; a wait for a key
+// takes raw mode for just that wait, so that one key is read without echo and without
+// Enter, as DOS reads it.
+class TerminalBackend::StreamKeyWait {
+ public:
+  explicit StreamKeyWait(TerminalBackend& backend)
+      : backend_(backend), active_(!backend.screenTaken_ && backend.rawMode_.Enter()) {
+    if (active_) backend_.Arm({});
+  }
+  ~StreamKeyWait() {
+    if (!active_) return;
+    DisarmTerminalRestore();
+    backend_.rawMode_.Restore();
+  }
+  StreamKeyWait(const StreamKeyWait&) = delete;
+  StreamKeyWait& operator=(const StreamKeyWait&) = delete;
+
+ private:
+  TerminalBackend& backend_;
+  bool active_;
+};
+
 std::optional<KeyEvent> TerminalBackend::NextKey(bool wait, bool consume) {
+  StreamKeyWait streamWait(*this);
   for (;;) {
     while (!queue_.empty() && std::holds_alternative<MouseEvent>(queue_.front())) queue_.pop_front();
     if (!queue_.empty()) {
@@ -202,6 +225,7 @@ std::optional<KeyEvent> TerminalBackend::NextKey(bool wait, bool consume) {
 }
 
 std::optional<InputEvent> TerminalBackend::ReadInput(bool wait) {
+  StreamKeyWait streamWait(*this);
   for (;;) {
     if (!queue_.empty()) {
       InputEvent event = queue_.front();

@@ -60,7 +60,8 @@ class TerminalBackend : public Backend {
   void Repaint();
   void Paint();
   std::string RestoreBytes() const;
-  void Arm();
+  void Arm(std::string_view restoreBytes);
+  class StreamKeyWait;
   void Write(std::string_view bytes);
 
   int inputFd_;

@@ -77,7 +77,11 @@ void InstallHandlers() {
   sigemptyset(&action.sa_mask);
   // The other fatal signals wait while one is being handled.
   for (int sig : kFatalSignals) sigaddset(&action.sa_mask, sig);
-  for (int i = 0; i < kFatalCount; ++i) sigaction(kFatalSignals[i], &action, &state.previous[i]);
+  for (int i = 0; i < kFatalCount; ++i) {
+    sigaction(kFatalSignals[i], nullptr, &state.previous[i]);
+    // A signal the program was started to ignore (nohup's SIGHUP) stays ignored.
+    if (state.previous[i].sa_handler != SIG_IGN) sigaction(kFatalSignals[i], &action, nullptr);
+  }
   state.handlersInstalled = true;
 }
 

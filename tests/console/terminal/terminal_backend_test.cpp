@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "console/terminal/frame.h"
 #include "tests/console/terminal/vt_screen.h"
@@ -116,6 +117,28 @@ TEST(TerminalBackend, StreamToATerminalIsColouredAndResetAtLineEnd) {
   backend.StreamLineEnd();
   // Cooked output turns the LF into CR LF.
   EXPECT_EQ(pty.Output(), "\x1b[0;91;40mError\x1b[0m\r\n");
+}
+
+TEST(TerminalBackend, KeyWaitInStreamModeReadsOneKeyWithoutEcho) {
+  Pty pty;
+  const termios before = pty.Modes();
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  backend.StreamText("Press a key", MakeAttr(kLightGrey, kBlack));
+  pty.Output();
+  // Types y (no Enter) once the wait has switched echo off.
+  std::thread typist([&pty] {
+    for (int i = 0; i < 500 && (pty.Modes().c_lflag & ECHO) != 0; ++i) {
+      pollfd none{-1, 0, 0};
+      poll(&none, 0, 10);
+    }
+    pty.Type("y");
+  });
+  const auto key = backend.ReadKey(true);
+  typist.join();
+  EXPECT_EQ(key, KeyEvent::Char('y'));
+  EXPECT_TRUE(SameModes(pty.Modes(), before)) << "cooked again after the wait";
+  EXPECT_EQ(pty.Output(), "") << "no echo";
+  EXPECT_FALSE(backend.ScreenTaken());
 }
 
 TEST(TerminalBackend, TakesRawModeAndGivesTheTerminalBack) {
