@@ -102,7 +102,7 @@ void ArmTerminalRestore(int modesFd, const termios* original, int outputFd,
   if (state.haveModes) state.modes = *original;
   state.outputFd = outputFd;
   state.length = std::min(restoreBytes.size(), sizeof state.bytes - 1);
-  std::memcpy(state.bytes, restoreBytes.data(), state.length);
+  if (state.length > 0) std::memcpy(state.bytes, restoreBytes.data(), state.length);
   std::atomic_signal_fence(std::memory_order_seq_cst);
   state.armed = 1;
   InstallHandlers();
