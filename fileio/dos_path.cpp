@@ -2,14 +2,12 @@
 // lookup of each component.
 #include "fileio/dos_path.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "fileio/dos_name_match.h"
+#include "fileio/directory_names.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio {
@@ -44,22 +42,6 @@ bool NameExists(const std::string& path) {
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The lowest name in byte order in `dir` that equals `component` without regard to case.
-std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component) {
-  std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(dir.empty() ? "." : dir.c_str()),
-                                             &::closedir);
-  if (!handle) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(handle.get())) {
-    const std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue;
-    if (!SameNameIgnoringCase(name, component)) continue;
-    // std::string compares its characters as unsigned bytes: byte order.
-    if (!best || std::string(name) < *best) best = std::string(name);
-  }
-  return best;
 }
 
 std::vector<std::string_view> SplitComponents(std::string_view path) {
@@ -122,7 +104,7 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
     const std::string exact = Join(current, parts[i]);
     if (NameExists(exact)) {
       current = exact;
-    } else if (const auto match = FindCaseMatch(current, parts[i])) {
+    } else if (const auto match = detail::FindCaseMatch(current, parts[i])) {
       current = Join(current, *match);
     } else {
       current = exact;  // kept as given: the name a new file is created under

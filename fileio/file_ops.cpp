@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fileio/directory_names.h"
 #include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
 #include "fileio/posix_io.h"
@@ -59,6 +60,7 @@ int TryEraseFile(std::string_view dosName) {
   if (::unlink(resolved.hostPath.c_str()) != 0) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, resolved.hostPath);
   }
+  detail::NoteNameRemoved(resolved.hostPath);
   return 0;
 }
 

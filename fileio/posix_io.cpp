@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "fileio/directory_names.h"
 #include "fileio/dos_path.h"
 
 namespace fileio::detail {
@@ -61,6 +62,7 @@ int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& host
     opened = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, hostPath);
+  if (flags & O_CREAT) NoteNameCreated(hostPath);
   struct stat st {};
   if (::fstat(opened, &st) != 0) {
     const int err = errno;

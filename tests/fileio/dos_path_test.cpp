@@ -3,7 +3,9 @@
 #include "fileio/dos_path.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -70,6 +72,27 @@ TEST_F(Resolver, KeepsANewFileNameAsGivenAndCreatesItSo) {
   EXPECT_EQ(resolved.hostPath, "data/New.Tn");
   fileio::RecordFile::Create("DATA\\New.Tn", 4).Close();
   EXPECT_TRUE(dir_.Exists("data/New.Tn"));
+}
+
+// Many new names in one directory are looked up from a remembered listing; it must follow
+// the layer's own creations and erasures and whatever another program changes.
+TEST_F(Resolver, ListingFollowsCreationsErasuresAndOutsideChanges) {
+  MakeDir("maps");
+  EXPECT_EQ(ResolveDosPath("MAPS\\A.MP1").hostPath, "maps/A.MP1");
+  fileio::RecordFile::Create("maps\\a.mp1", 1).Close();   // created by the layer
+  EXPECT_EQ(ResolveDosPath("MAPS\\A.MP1").hostPath, "maps/a.mp1");
+  fileio::EraseFile("MAPS\\A.MP1");
+  EXPECT_EQ(ResolveDosPath("MAPS\\A.MP1").hostPath, "maps/A.MP1");
+
+  // Another program adds a case variant; the directory's time moves on.
+  dir_.WriteFile("maps/b.mp2", "x");
+  const struct timespec later[2] = {{0, UTIME_OMIT}, {2000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, dir_.File("maps").c_str(), later, 0), 0);
+  EXPECT_EQ(ResolveDosPath("MAPS\\B.MP2").hostPath, "maps/b.mp2");
+  ASSERT_EQ(unlink(dir_.File("maps/b.mp2").c_str()), 0);
+  const struct timespec later2[2] = {{0, UTIME_OMIT}, {2000000001, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, dir_.File("maps").c_str(), later2, 0), 0);
+  EXPECT_EQ(ResolveDosPath("MAPS\\B.MP2").hostPath, "maps/B.MP2");
 }
 
 TEST_F(Resolver, MissingDirectoryOnTheWayIsPathNotFound) {
