@@ -7,7 +7,18 @@ namespace console::terminal {
 
 namespace {
 constexpr int kColumns = ScreenModel::kColumns;
+
+// Code 0, the blank and code 255 draw no glyph: only their background shows.
+bool IsBlankGlyph(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
+
+// What the terminal shows of two cells is the same: a blank's foreground (and its
+// blinking) cannot be seen, so a redraw that only changes those sends nothing.
+bool LooksTheSame(const Cell& shown, const Cell& wanted) {
+  if (shown == wanted) return true;
+  return IsBlankGlyph(shown.ch) && IsBlankGlyph(wanted.ch) &&
+         Background(shown.attr) == Background(wanted.attr);
 }
+}  // namespace
 
 std::string Renderer::Render(const Frame& frame) {
   std::string out;
@@ -28,7 +39,7 @@ std::string Renderer::Render(const Frame& frame) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::size_t index = static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
       const Cell& cell = frame.cells[index];
-      if (!drawAll && shown_[index] == cell) {
+      if (!drawAll && LooksTheSame(shown_[index], cell)) {
         ++stats_.cellsSkipped;
         continue;
       }

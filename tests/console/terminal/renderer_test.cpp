@@ -115,6 +115,18 @@ TEST(Renderer, SmallChangesCostFewBytesAndAnUnchangedFrameNothing) {
 }
 
 // Random changes over many frames: the terminal always ends up showing the frame.
+TEST(Renderer, BlanksThatChangeOnlyTheirForegroundAreNotSent) {
+  Frame frame = BlankFrame();
+  Renderer renderer;
+  renderer.Render(frame);
+  for (int column = 29; column <= 79; ++column) CellOf(frame, column, 2).attr = MakeAttr(kLightGreen, kBlack);
+  CellOf(frame, 3, 3) = {255, MakeAttr(kWhite, kBlack, true)};
+  CellOf(frame, 4, 3) = {0, MakeAttr(kYellow, kBlack)};
+  EXPECT_EQ(renderer.Render(frame), "");
+  CellOf(frame, 5, 3).attr = MakeAttr(kLightGrey, kBlue);  // a new background shows
+  EXPECT_NE(renderer.Render(frame), "");
+}
+
 TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
   std::mt19937 random(1993);
   Frame frame = BlankFrame();

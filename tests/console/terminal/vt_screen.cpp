@@ -166,7 +166,12 @@ std::string VtScreen::Differences(const console::terminal::Frame& frame) const {
       const console::Cell& want = frame.At(column, row);
       const VtCell& have = Cell(column, row);
       const char32_t glyph = console::kCp437ToUnicode[want.ch];
-      if ((have.glyph != glyph || have.attr != want.attr || !have.touched) && shown++ < 5)
+      // A blank (also a no-break space) shows only its background.
+      const auto blank = [](char32_t g) { return g == U' ' || g == U'\u00A0'; };
+      const bool same = blank(have.glyph) && blank(glyph)
+                            ? console::Background(have.attr) == console::Background(want.attr)
+                            : have.glyph == glyph && have.attr == want.attr;
+      if ((!same || !have.touched) && shown++ < 5)
         out << "cell " << column << "," << row << ": shows U+" << std::hex << int(have.glyph)
             << " attr " << int(have.attr) << ", wants U+" << int(glyph) << " attr "
             << int(want.attr) << std::dec << (have.touched ? "" : " (never drawn)") << "\n";
