@@ -1,0 +1,157 @@
+// The real wardesk in a real terminal (tmux): title screen, main menu, keys decoded from
+// the byte sequences of different terminals, exit codes, and the terminal's settings
+// given back when a signal ends the run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/tmux_harness.h"
+#include "tests/support/temp_dir.h"
+#include "tools/tarnworld/demo_world.h"
+
+namespace {
+
+using testsupport::TmuxSession;
+
+#define REQUIRE_TMUX()                                                   \
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
+
+class WardeskE2e : public ::testing::Test {
+ protected:
+  void SetUp() override { worldgen::WriteDemoWorld(dir.Path(), {}); }
+
+  TmuxSession::Options InWorld(const std::string& term = "xterm-256color") const {
+    TmuxSession::Options options;
+    options.workingDirectory = dir.Path();
+    options.term = term;
+    return options;
+  }
+
+  // Starts the editor and waits for its main menu, the title dismissed with `titleKey`.
+  void ReachMenu(TmuxSession& session, const std::string& titleKeyHex) {
+    ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
+    session.SendHex(titleKeyHex);
+    ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  }
+
+  testsupport::TempDir dir;
+};
+
+TEST_F(WardeskE2e, TitleMenuAndEscOnAnXterm) {
+  REQUIRE_TMUX();
+  const auto shipBefore = dir.ReadFile("SHIP.TN");
+  TmuxSession session({TARN_WARDESK}, InWorld());
+  ReachMenu(session, "20");
+  // The menu panel: CP437 179 and the middle dots arrive as their Unicode glyphs.
+  EXPECT_EQ(session.Row(8).rfind("\u2502\u00B7[M]onster Editor\u00B7", 0), 0u) << session.Row(8);
+  const std::string coloured = session.Capture(true);
+  EXPECT_NE(coloured.find("\x1b[92mCommands"), std::string::npos) << coloured;  // light green
+  EXPECT_NE(coloured.find("\x1b[93m[\x1b[97mB\x1b[93m]ase"), std::string::npos) << coloured;
+
+  // Keys that the menu does not take, each sent as its terminal sends it. None of them
+  // may leak an Esc, which would end the editor.
+  const char* ignored[] = {
+      "1b4f50",        // xterm F1
+      "1b5b32317e",    // F10
+      "1b5b313b3541",  // xterm Ctrl-Up
+      "1b78",          // Alt-x as an Esc prefix
+      "1b5b337e",      // Delete: scan code 83, read as S
+      "1b5b5b45",      // Linux console F5
+      "1b5b3939397a",  // an unknown sequence
+      "c3a4",          // a typed UTF-8 character
+  };
+  for (const char* hex : ignored) session.SendHex(hex);
+  session.SendHex("6e");  // N: redraws the menu
+  ASSERT_TRUE(session.WaitForText("Commands Available:"));
+  EXPECT_FALSE(session.ExitStatus().has_value()) << session.Capture();
+
+  session.SendHex("1b");  // a lone Esc quits
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 0);
+  EXPECT_EQ(dir.ReadFile("SHIP.TN"), shipBefore);
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+}
+
+TEST_F(WardeskE2e, LinuxConsoleKeys) {
+  REQUIRE_TMUX();
+  TmuxSession session({TARN_WARDESK}, InWorld("linux"));
+  ReachMenu(session, "1b5b5b41");  // the Linux console's F1 dismisses the title
+  session.SendHex("1b5b317e");     // its Home
+  session.SendHex("1b5b5b42");     // its F2
+  session.SendHex("1b");
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+TEST_F(WardeskE2e, ConfigurationFileNotFoundPrintsPlainLines) {
+  REQUIRE_TMUX();
+  TmuxSession::Options options = InWorld();
+  options.rows = 30;
+  TmuxSession session({TARN_WARDESK, "/NOVGA"}, options);
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 50);
+  const std::string screen = session.Capture();
+  EXPECT_NE(screen.find("Could not find configuration file: /NOVGA"), std::string::npos) << screen;
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+
+  // Into a pipe, the same lines come as plain text.
+  const std::string command = "cd '" + dir.Path() + "' && '" TARN_WARDESK "' /NOVGA </dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 50);
+  EXPECT_EQ(output, "\xC2\xBB Using \"/NOVGA\" configuration file\nCould not find configuration file: /NOVGA\n");
+}
+
+TEST_F(WardeskE2e, MissingShipRecordEndsWithRunTimeError2) {
+  REQUIRE_TMUX();
+  std::remove(dir.File("SHIP.TN").c_str());
+  TmuxSession session({TARN_WARDESK}, InWorld());
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 2);
+  const std::string screen = session.Capture();
+  EXPECT_NE(screen.find("A run-time error occurred!"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Exitcode  : 2"), std::string::npos) << screen;
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+}
+
+class WardeskSignalE2e : public WardeskE2e, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WardeskSignalE2e, TerminalSettingsComeBack) {
+  REQUIRE_TMUX();
+  TmuxSession session({TARN_WARDESK}, InWorld());
+  ReachMenu(session, "78");
+  session.Signal(GetParam());
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 128 + GetParam());
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTermAndHangUp, WardeskSignalE2e, ::testing::Values(SIGTERM, SIGHUP));
+
+TEST_F(WardeskE2e, SmallTerminalIsAskedToGrow) {
+  REQUIRE_TMUX();
+  TmuxSession::Options options = InWorld();
+  options.columns = 60;
+  options.rows = 20;
+  TmuxSession session({TARN_WARDESK}, options);
+  ASSERT_TRUE(session.WaitForText("80")) << session.Capture();
+  EXPECT_EQ(session.Capture().find("The Editor Utility"), std::string::npos);
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
+  session.SendHex("20");
+  ASSERT_TRUE(session.WaitForText("Commands Available:"));
+  session.SendHex("1b");
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+}  // namespace
