@@ -21,4 +21,10 @@ inline constexpr std::uint8_t Foreground(std::uint8_t attr) { return attr & 0x0F
 inline constexpr std::uint8_t Background(std::uint8_t attr) { return (attr >> 4) & 0x07; }
 inline constexpr bool Blinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
 
+// The ANSI colour number (0-15) of a DOS colour (0-15). DOS counts blue as bit 0 and red
+// as bit 2, ANSI the other way round; bit 3 (bright) means the same in both.
+constexpr int AnsiColour(int dosColour) {
+  return (dosColour & 0b1010) | ((dosColour & 1) << 2) | ((dosColour >> 2) & 1);
+}
+
 }  // namespace console

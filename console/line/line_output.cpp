@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "console/line/sgr_colour.h"
-#include "console/line/utf8.h"
+#include "console/glyphs.h"
 
 namespace console::line {
 
@@ -59,7 +59,7 @@ void LineOutput::EndRow() {
     std::size_t length = row_.size();
     while (length > 0 && ShowsBlank(row_[length - 1])) --length;
     std::string text;
-    for (std::size_t i = 0; i < length; ++i) AppendCp437AsUtf8(text, row_[i]);
+    for (std::size_t i = 0; i < length; ++i) AppendGlyph(text, row_[i]);
     text += '\n';
     Emit(text);
     row_.fill(' ');
@@ -75,7 +75,7 @@ void LineOutput::PutByte(std::uint8_t byte) {
       sentColour_ = colour_;
     }
     std::string glyph;
-    AppendCp437AsUtf8(glyph, byte);
+    AppendGlyph(glyph, byte);
     Emit(glyph);
   } else {
     row_[static_cast<std::size_t>(column_ - 1)] = byte;

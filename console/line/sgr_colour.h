@@ -6,10 +6,6 @@
 
 namespace console::line {
 
-// The ANSI colour number (0..7) of a DOS colour's low three bits: DOS counts blue as 1
-// and red as 4, ANSI the other way round.
-int AnsiColourIndex(std::uint8_t dosColour);
-
 // The sequence that sets the colour on the terminal's own background, starting from the
 // terminal's default rendition so that nothing of an earlier colour survives.
 std::string SgrForColour(std::uint8_t dosColour);

@@ -1,7 +1,7 @@
 #include "console/terminal/renderer.h"
 
 #include "console/terminal/ansi_colours.h"
-#include "console/terminal/glyphs.h"
+#include "console/glyphs.h"
 
 namespace console::terminal {
 

@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "console/terminal/ansi_colours.h"
-#include "console/terminal/glyphs.h"
+#include "console/glyphs.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/signal_pipe.h"
 #include "console/terminal/size_request.h"

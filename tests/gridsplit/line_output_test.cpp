@@ -7,7 +7,7 @@
 using namespace std::string_literals;
 
 #include "console/line/sgr_colour.h"
-#include "console/line/utf8.h"
+#include "console/glyphs.h"
 #include "tests/gridsplit/captured_output.h"
 
 namespace console::line {

@@ -34,7 +34,7 @@ int Param(const std::vector<int>& p, std::size_t i, int fallback) {
 }
 
 // ANSI colour number back to the DOS one (the mapping is its own inverse).
-std::uint8_t DosColour(int ansi) { return static_cast<std::uint8_t>(console::terminal::AnsiColour(ansi)); }
+std::uint8_t DosColour(int ansi) { return static_cast<std::uint8_t>(console::AnsiColour(ansi)); }
 
 }  // namespace
 

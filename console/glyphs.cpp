@@ -1,8 +1,8 @@
-#include "console/terminal/glyphs.h"
+#include "console/glyphs.h"
 
 #include "console/cp437.h"
 
-namespace console::terminal {
+namespace console {
 
 void AppendUtf8(std::string& out, char32_t cp) {
   auto byte = [](char32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
@@ -37,4 +37,4 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace console::terminal
+}  // namespace console

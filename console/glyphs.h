@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace console::terminal {
+namespace console {
 
+// One code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 // The glyph of a CP437 byte in UTF-8; the graphic forms of 0-31 and 127 included.
@@ -15,4 +16,4 @@ int GlyphLength(std::uint8_t cp437);
 
 std::string Cp437ToUtf8(std::string_view text);
 
-}  // namespace console::terminal
+}  // namespace console
