@@ -75,7 +75,7 @@ TEST_F(FileOps, ReplaceWritesTheNewBytesAndKeepsTheFilesPermissions) {
 TEST_F(FileOps, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
   dir_.WriteFile("SHIP.TN", "old contents");
   {
-    fileio_test::FileSizeLimit limit(10);  // the disk fills while writing
+    testsupport::FileSizeLimit limit(10);  // the disk fills while writing
     EXPECT_EQ(ThrownNumber(
                   [&] { fileio::ReplaceFileAtomically("SHIP.TN", Bytes(std::string(50, 'n'))); }),
               101);

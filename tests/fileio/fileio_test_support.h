@@ -1,10 +1,8 @@
 #pragma once
 // Shared pieces of the file layer tests: a fixture that works in a fresh temporary
-// directory with an empty drive map, and a file size limit that makes writes fail.
+// directory with an empty drive map.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "fileio/dos_path.h"
 #include "fileio/run_time_error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace fileio_test {
@@ -49,28 +48,5 @@ inline int ThrownNumber(const std::function<void()>& step) {
   }
   return 0;
 }
-
-// While alive, no file of this process may grow beyond `bytes`: a write that crosses
-// the limit is cut short and the next one fails with EFBIG, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace fileio_test

@@ -94,7 +94,7 @@ TEST_F(RecordFiles, AppendCutShortByAFullDiskIsCutBackOff) {
   dir_.WriteFile("NEWS.TN", std::string(20, 'o'));
   RecordFile file = RecordFile::Open("NEWS.TN", 10);
   {
-    fileio_test::FileSizeLimit limit(25);  // room for half a record
+    testsupport::FileSizeLimit limit(25);  // room for half a record
     EXPECT_EQ(file.TryWrite(2, Filled('n')), 101);
     EXPECT_EQ(ThrownNumber([&] { file.Write(2, Filled('n')); }), 101);
   }
@@ -109,7 +109,7 @@ TEST_F(RecordFiles, FailedWriteOverATornTailPutsTheOldBytesBack) {
   dir_.WriteFile("TORN.TN", before);
   RecordFile file = RecordFile::Open("TORN.TN", 10);
   {
-    fileio_test::FileSizeLimit limit(27);  // overwrites 5 old bytes, adds 2, then fails
+    testsupport::FileSizeLimit limit(27);  // overwrites 5 old bytes, adds 2, then fails
     EXPECT_EQ(file.TryWrite(2, Filled('n')), 101);
   }
   EXPECT_EQ(ReadText("TORN.TN"), before);

@@ -122,7 +122,7 @@ TEST_F(TextFiles, AppendToAMissingFileFailsAndCreatesNothing) {
 TEST_F(TextFiles, TextThatCannotBeWrittenIsADiskWriteErrorAtClose) {
   TextWriter writer = TextWriter::Create("FULL.TXT");
   writer.WriteLine(std::string(100, 'x'));
-  fileio_test::FileSizeLimit limit(50);
+  testsupport::FileSizeLimit limit(50);
   EXPECT_EQ(ThrownNumber([&] { writer.Close(); }), 101);
   EXPECT_FALSE(writer.IsOpen());
   EXPECT_EQ(ThrownNumber([&] { writer.WriteLine("more"); }), 103);

@@ -3,15 +3,14 @@
 #include "gamedata/wasteland_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fileio/run_time_error.h"
 #include "tests/gamedata/record_fixtures.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,27 +21,6 @@ using recordtest::GamePath;
 using recordtest::Patterned;
 
 std::vector<std::uint8_t> Bytes(const auto& record) { return {record.bytes.begin(), record.bytes.end()}; }
-
-// Limits the size of any file this process writes, so that a save fails part-way as on a
-// full disk; the signal that would end the process is ignored meanwhile.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
 
 class WastelandFilesTest : public testing::Test {
  protected:
@@ -130,7 +108,7 @@ TEST_F(WastelandFilesTest, ShortOrMissingFileFailsTheLoadAndChangesNeitherRecord
 
 TEST_F(WastelandFilesTest, AFailedSaveKeepsTheOldFileWholeAndIsReported) {
   {
-    const FileSizeLimit limit(10);  // not even the ship record fits
+    const testsupport::FileSizeLimit limit(10);  // not even the ship record fits
     EXPECT_EQ(gamedata::TrySaveWastelandFiles(gamePath_, newShip_, newControl_), 101);
   }
   EXPECT_EQ(dir_.ReadFile("SHIP.TN"), Bytes(oldShip_));
@@ -138,7 +116,7 @@ TEST_F(WastelandFilesTest, AFailedSaveKeepsTheOldFileWholeAndIsReported) {
   EXPECT_TRUE(StrayFiles().empty());
 
   {
-    const FileSizeLimit limit(40);  // the ship record fits, the control record does not
+    const testsupport::FileSizeLimit limit(40);  // the ship record fits, the control record does not
     try {
       gamedata::SaveWastelandFiles(gamePath_, newShip_, newControl_);
       ADD_FAILURE() << "no error";
