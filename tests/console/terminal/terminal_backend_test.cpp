@@ -264,6 +264,11 @@ TEST(TerminalBackend, StopAndContinueHandTheTerminalBackAndRepaint) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A group of its own with its parent in the same session is never orphaned, so the
+    // stop signal is not discarded however the tests were started. A child stuck
+    // anyway ends itself instead of hanging the test.
+    setpgid(0, 0);
+    alarm(20);
     int status = 1;
     try {
       TerminalBackend backend(pty.Slave(), pty.Slave());
