@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,26 @@ TEST_F(EditorProgramTest, MissingShipRecordIsRunTimeError2) {
   EXPECT_EQ(backend.RowText(7).rfind("   OFFSET  : ", 0), 0u);
   EXPECT_EQ(News().size(), newsBefore);
   EXPECT_FALSE(dir.Exists("SHIP.TN"));
+}
+
+// Every file of the game directory, name and bytes.
+std::map<std::string, std::vector<std::uint8_t>> Snapshot(const testsupport::TempDir& dir) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    files[entry.path().filename().string()] = dir.ReadFile(entry.path().filename().string());
+  }
+  return files;
+}
+
+TEST_F(EditorProgramTest, ShortPlayerFileEndsWithReadErrorAndChangesNothing) {
+  MakeWorld();
+  std::vector<std::uint8_t> players = dir.ReadFile("USERFILE.TN");
+  players.resize(250);  // not even the control record is whole
+  dir.WriteFile("USERFILE.TN", players);
+  const auto before = Snapshot(dir);
+  EXPECT_EQ(Run(""), 100);
+  EXPECT_EQ(backend.RowText(4), "Exitcode  : 100");
+  EXPECT_EQ(Snapshot(dir), before);
 }
 
 TEST_F(EditorProgramTest, NoVgaAloneIsAConfigurationFileName) {
