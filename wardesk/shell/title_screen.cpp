@@ -19,22 +19,23 @@ constexpr int kRightWidth = 17;
 // The program's name in lower-case block letters: "ward" on the left, "esk" on the
 // right. CP437 219 full block, 220 lower half, 223 upper half, 221/222 left/right half.
 // Each left part starts with a blank and each right part ends with one, so that the
-// sliding animation wipes its own trail.
+// sliding animation wipes its own trail; the fourth row leaves open the columns that the
+// red rules run through.
 constexpr std::array<std::string_view, kLogoRows> kLeftParts = {
     "                   \xDB",
     "                   \xDB",
-    " \xDB  \xDB \xDF\xDF\xDF\xDB \xDB\xDF\xDF\xDF \xDB\xDF\xDF\xDB",
-    " \xDB\xDE\xDD\xDB \xDB\xDF\xDF\xDB \xDB    \xDB  \xDB",
-    " \xDF\xDF\xDF\xDF \xDF\xDF\xDF\xDF \xDF    \xDF\xDF\xDF\xDF",
+    "  \xDB  \xDB \xDF\xDF\xDF\xDB   \xDB\xDF \xDB\xDF\xDB",
+    "  \xDB\xDE\xDD\xDB \xDB  \xDB   \xDB  \xDB \xDB",
+    "  \xDF\xDF\xDF\xDF \xDF\xDF\xDF\xDF   \xDF  \xDF\xDF\xDF",
     "  \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF       ",
 };
 
 constexpr std::array<std::string_view, kLogoRows> kRightParts = {
     "           \xDB     ",
     "           \xDB     ",
-    "\xDB\xDF\xDF\xDF\xDB \xDB\xDF\xDF\xDF \xDB  \xDC\xDF ",
-    "\xDB\xDF\xDF\xDF\xDF \xDF\xDF\xDF\xDB \xDB\xDF\xDC   ",
-    "\xDF\xDF\xDF\xDF\xDF \xDF\xDF\xDF\xDF \xDF  \xDF\xDF ",
+    "\xDB\xDF\xDF\xDB \xDB\xDF\xDF\xDF  \xDB \xDC\xDF  ",
+    "\xDB       \xDB  \xDB  \xDC  ",
+    "\xDF\xDF\xDF\xDF \xDF\xDF\xDF\xDF  \xDF  \xDF  ",
     "                 ",
 };
 
