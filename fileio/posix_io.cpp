@@ -63,6 +63,11 @@ int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& host
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, hostPath);
   if (flags & O_CREAT) NoteNameCreated(hostPath);
+  // A directory cannot be opened for writing (EISDIR); only a reading open needs the check.
+  if ((flags & O_ACCMODE) != O_RDONLY) {
+    fd = opened;
+    return 0;
+  }
   struct stat st {};
   if (::fstat(opened, &st) != 0) {
     const int err = errno;
