@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-sanitize ci bench clean bootstrap
+.PHONY: all build run test test-sanitize bench clean bootstrap
 
 all: build
 
