@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "console/colours.h"
+#include "fileio/dos_name_match.h"
 #include "fileio/halt.h"
 #include "fileio/text_file.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 constexpr std::size_t kLineLimit = 80;
 constexpr std::string_view kCommentMark = "NOPE";
-
-std::string UpperAscii(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
 
 std::string_view TrimSpaces(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -148,7 +141,7 @@ void WriteInfoLine(console::Console& con, std::string_view text) {
 void ParseCommandLine(console::Console& con, const std::vector<std::string>& args,
                       ConfigReader reader, Configuration& config) {
   if (args.empty()) return;
-  const std::string first = UpperAscii(std::string_view(args[0]).substr(0, 80));
+  const std::string first = fileio::UpperAscii(std::string_view(args[0]).substr(0, 80));
   if (first == "LOCAL" || first == "L") {
     config.localMode = true;
     if (reader == ConfigReader::kEditor) WriteInfoLine(con, "Local mode");
@@ -162,7 +155,7 @@ void ParseCommandLine(console::Console& con, const std::vector<std::string>& arg
     con.WriteLine(usingLine);
   }
   if (args.size() >= 2) {
-    const std::string second = UpperAscii(args[1]);
+    const std::string second = fileio::UpperAscii(args[1]);
     if (second == "LOCAL" || second == "L") config.localMode = true;
   }
 }
@@ -273,7 +266,7 @@ void ReadConfiguration(console::Console& con, const std::vector<std::string>& ar
     if (counter > kConfigEntries) continue;
     const bool clockEntry = counter == 18 || counter == 19;
     if (clockEntry && reader == ConfigReader::kTournament) continue;
-    if (!StoreEntry(con, counter, UpperAscii(cleaned), config)) {
+    if (!StoreEntry(con, counter, fileio::UpperAscii(cleaned), config)) {
       fileio::Halt(kEntryRules[counter - 1].exitCode);
     }
   }

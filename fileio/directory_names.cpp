@@ -8,6 +8,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "fileio/dos_name_match.h"
+
 namespace fileio::detail {
 
 namespace {
@@ -38,14 +40,6 @@ std::map<std::string, Listing>& Listings() {
   return listings;
 }
 
-std::string FoldCase(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return folded;
-}
-
 const char* DirArgument(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
 
 std::optional<DirectoryStamp> StampOf(const std::string& dir) {
@@ -62,7 +56,7 @@ std::optional<Listing> ReadListing(const std::string& dir, const DirectoryStamp&
   while (const dirent* entry = ::readdir(handle.get())) {
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
-    listing.names[FoldCase(name)].insert(std::string(name));
+    listing.names[UpperAscii(name)].insert(std::string(name));
   }
   return listing;
 }
@@ -101,7 +95,7 @@ void NoteChange(const std::string& hostPath, Change change) {
     listings.erase(found);
     return;
   }
-  change(found->second.names, FoldCase(name), name);
+  change(found->second.names, UpperAscii(name), name);
   found->second.stamp = *stamp;
 }
 
@@ -110,7 +104,7 @@ void NoteChange(const std::string& hostPath, Change change) {
 std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component) {
   const Listing* listing = CurrentListing(dir);
   if (!listing) return std::nullopt;
-  const auto match = listing->names.find(FoldCase(component));
+  const auto match = listing->names.find(UpperAscii(component));
   if (match == listing->names.end() || match->second.empty()) return std::nullopt;
   return *match->second.begin();
 }

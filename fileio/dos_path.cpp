@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fileio/directory_names.h"
+#include "fileio/dos_name_match.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio {
@@ -25,7 +26,6 @@ std::optional<char>& FirstMissedDrive() {
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // `dir` empty means the current directory.
 std::string Join(const std::string& dir, std::string_view component) {
@@ -67,6 +67,27 @@ bool AddDriveMapping(std::string_view option, DriveMap& map) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   map.drives[UpperAscii(option[0])] = dir;
   return true;
+}
+
+std::optional<std::string> TakeDriveOptions(std::vector<std::string>& args, DriveMap& map) {
+  constexpr std::string_view kJoined = "--drive=";
+  std::size_t used = 0;
+  std::optional<std::string> malformed;
+  while (used < args.size() && !malformed) {
+    std::string value;
+    if (args[used] == "--drive") {
+      value = used + 1 < args.size() ? args[used + 1] : std::string();
+      used = std::min(used + 2, args.size());
+    } else if (args[used].rfind(kJoined, 0) == 0) {
+      value = args[used].substr(kJoined.size());
+      used += 1;
+    } else {
+      break;
+    }
+    if (!AddDriveMapping(value, map)) malformed = value;
+  }
+  args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(used));
+  return malformed;
 }
 
 void SetDriveMap(DriveMap map) { DriveMapInForce() = std::move(map); }

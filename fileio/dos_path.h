@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fileio {
 
@@ -15,6 +16,11 @@ struct DriveMap {
 
 // Parses one "X:=DIR" option into the map; false when the text is not of that form.
 bool AddDriveMapping(std::string_view option, DriveMap& map);
+
+// Takes the leading "--drive X:=DIR" options (also written "--drive=X:=DIR") off the
+// command line into `map`. Returns the value of the first malformed one, if any; the
+// options before it are taken all the same.
+std::optional<std::string> TakeDriveOptions(std::vector<std::string>& args, DriveMap& map);
 
 // The drive map in force for every later name resolution. Set once at start-up by each
 // program from its command line; tests set it per case.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "fileio/dos_name_match.h"
 #include "fileio/record_file.h"
 #include "fileio/text_file.h"
 #include "maps/map_file.h"
@@ -41,13 +42,6 @@ constexpr std::string_view kArrow = "\xC4\xAF ";
 
 // The record size of the map test: the size is counted in 128-byte units.
 constexpr std::size_t kSizeUnit = 128;
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 void WriteBanner(LineOutput& out) {
   out.WriteLine();
@@ -89,8 +83,8 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
     out.TextColor(kLightGrey);
     return 0;
   }
-  const std::string map = UpperCase(params[0]);
-  const std::string output = UpperCase(params[1]);
+  const std::string map = fileio::UpperAscii(params[0]);
+  const std::string output = fileio::UpperAscii(params[1]);
   // Any third parameter asks for form feeds, but only when it is the last one.
   const bool formFeeds = params.size() == 3;
 

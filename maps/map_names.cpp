@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fileio/dos_name_match.h"
 #include "maps/map_level.h"
 
 namespace maps {
@@ -12,9 +13,7 @@ namespace {
 inline constexpr std::array<std::string_view, 2> kIndoorMapNames = {"AFBS.MAP", "AFBS.TN"};
 inline constexpr int kPrisonsLevels = 3;
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(char a, char b) { return UpperAscii(a) == UpperAscii(b); }
+bool SameIgnoringCase(char a, char b) { return fileio::UpperAscii(a) == fileio::UpperAscii(b); }
 
 bool NameMatches(std::string_view name, std::string_view known, NameRule rule) {
   if (rule == NameRule::kWholeName) {

@@ -10,28 +10,14 @@
 
 namespace {
 
-// Takes the leading "--drive X:=DIR" options (also "--drive=X:=DIR") off the command line
-// into the drive map; false with a message when one is malformed.
+// Sets the drive map from the leading drive options; false with a message when one is
+// malformed.
 bool TakeDriveOptions(std::vector<std::string>& args) {
   fileio::DriveMap map;
-  std::size_t used = 0;
-  while (used < args.size()) {
-    std::string value;
-    if (args[used] == "--drive" && used + 1 < args.size()) {
-      value = args[used + 1];
-      used += 2;
-    } else if (args[used].rfind("--drive=", 0) == 0) {
-      value = args[used].substr(8);
-      used += 1;
-    } else {
-      break;
-    }
-    if (!fileio::AddDriveMapping(value, map)) {
-      std::fprintf(stderr, "wardesk: a drive mapping reads like --drive C:=/srv/bbs, not \"%s\"\n", value.c_str());
-      return false;
-    }
+  if (const auto bad = fileio::TakeDriveOptions(args, map)) {
+    std::fprintf(stderr, "wardesk: a drive mapping reads like --drive C:=/srv/bbs, not \"%s\"\n", bad->c_str());
+    return false;
   }
-  args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(used));
   fileio::SetDriveMap(std::move(map));
   return true;
 }

@@ -20,23 +20,20 @@ void BeginReportLine(LineOutput& out) {
 
 int RunUtility(const std::vector<std::string>& args, LineOutput& out, const UtilityBody& body) {
   fileio::DriveMap drives;
-  std::size_t first = 0;
-  while (first < args.size() && args[first] == "--drive") {
-    if (first + 1 >= args.size() || !fileio::AddDriveMapping(args[first + 1], drives)) {
-      const std::string given = first + 1 < args.size() ? " " + args[first + 1] : "";
-      BeginReportLine(out);
-      out.WriteLine("Bad option --drive" + given + "; write it as --drive X:=DIR");
-      out.Finish();
-      return kBadOptionExitCode;
-    }
-    first += 2;
+  std::vector<std::string> params = args;
+  if (const auto bad = fileio::TakeDriveOptions(params, drives)) {
+    BeginReportLine(out);
+    out.WriteLine("Bad option --drive" + (bad->empty() ? std::string() : " " + *bad) +
+                  "; write it as --drive X:=DIR");
+    out.Finish();
+    return kBadOptionExitCode;
   }
   fileio::SetDriveMap(drives);
   fileio::ClearMissedDrive();
 
   int exitCode = 0;
   try {
-    exitCode = body(out, std::vector<std::string>(args.begin() + static_cast<long>(first), args.end()));
+    exitCode = body(out, params);
   } catch (const fileio::HaltRequest& halt) {
     exitCode = halt.code;
   } catch (const fileio::RunTimeError& error) {

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
+#include <string>
+#include <optional>
 #include <cctype>
 
 #include "fileio/file_ops.h"
@@ -125,6 +128,29 @@ TEST_F(Resolver, UnmappedDriveIsPathNotFoundAndTheFirstOneIsRemembered) {
   EXPECT_FALSE(fileio::FileExists("D:\\TARN\\SHIP.TN"));
   fileio::ClearMissedDrive();
   EXPECT_FALSE(fileio::MissedDrive().has_value());
+}
+
+TEST(TakeDriveOptions, TakesTheLeadingOptionsOnly) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> left;
+    std::optional<std::string> malformed;
+    std::size_t drives;
+  };
+  const Case cases[] = {
+      {{"--drive", "c:=/srv", "--drive=D:=/x", "TNCONFIG.DAT", "--drive", "E:=/y"},
+       {"TNCONFIG.DAT", "--drive", "E:=/y"}, std::nullopt, 2},
+      {{"A.MAP", "B.TXT"}, {"A.MAP", "B.TXT"}, std::nullopt, 0},
+      {{"--drive", "C:/srv", "X"}, {"X"}, "C:/srv", 0},
+      {{"--drive=C:=/a", "--drive"}, {}, "", 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    fileio::DriveMap map;
+    EXPECT_EQ(fileio::TakeDriveOptions(args, map), c.malformed);
+    EXPECT_EQ(args, c.left);
+    EXPECT_EQ(map.drives.size(), c.drives);
+  }
 }
 
 TEST(AddDriveMapping, TakesOnlyTheLetterColonEqualsDirectoryForm) {

@@ -1,6 +1,7 @@
 #include "wardesk/toolkit/text_routines.h"
 
 #include "common/configuration.h"
+#include "fileio/dos_name_match.h"
 
 namespace wardesk {
 
@@ -10,13 +11,7 @@ int RandomPick(UiState& ui, int n) {
   return pick(ui.random);
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string result(text.substr(0, 150));
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
+std::string UpperCase(std::string_view text) { return fileio::UpperAscii(text.substr(0, 150)); }
 
 std::string NumberText(std::int32_t value) { return std::to_string(value); }
 
