@@ -217,7 +217,7 @@ TEST(ExitReportTest, WriteProtectedAndDriveNotReadyHaveTheirOwnLine) {
     ProgramContext ctx(con, {});
     con.ClrScr();
     con.Write("an editor's screen");
-    ExitReport(ctx, number, RunTimeFailure{number, 0, 0});
+    ExitReport(ctx, number, true);
     EXPECT_EQ(backend.RowText(1), "");
     EXPECT_EQ(backend.RowText(2), line);
     EXPECT_EQ(backend.AttrAt(1, 2) & 0x0F, console::kLightRed);

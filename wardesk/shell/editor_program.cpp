@@ -1,7 +1,7 @@
 #include "wardesk/shell/editor_program.h"
 
+#include <memory>
 #include <new>
-#include <optional>
 
 #include "common/day_count.h"
 #include "console/colours.h"
@@ -54,7 +54,7 @@ void EditorMain(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   console::Console& con = ui.con;
 
-  ctx.mapGrid.assign(kMapGridCells, 0);
+  ctx.mapGrid = std::make_unique<maps::MapGrid>();
   ctx.baseList.assign(kBaseListEntries, {});
   ctx.today = common::TodayNumber(con.Today());
   ctx.indoorMap = false;
@@ -89,7 +89,7 @@ void EditorMain(ProgramContext& ctx) {
 int RunEditor(console::Console& con, const std::vector<std::string>& args, std::string* failureDetail) {
   ProgramContext ctx(con, args);
   int exitCode = 0;
-  std::optional<RunTimeFailure> failure;
+  bool runTimeError = false;
   try {
     EditorMain(ctx);
     WriteShipRecordBack(ctx);
@@ -97,14 +97,14 @@ int RunEditor(console::Console& con, const std::vector<std::string>& args, std::
     exitCode = halt.code;
   } catch (const fileio::RunTimeError& error) {
     exitCode = error.Number();
-    failure = RunTimeFailure{error.Number(), 0, 0};
+    runTimeError = true;
     if (failureDetail) *failureDetail = error.what();
   } catch (const std::bad_alloc&) {
     exitCode = kHeapOverflow;
-    failure = RunTimeFailure{kHeapOverflow, 0, 0};
+    runTimeError = true;
     if (failureDetail) *failureDetail = "run-time error 203 out of memory";
   }
-  ExitReport(ctx, exitCode, failure);
+  ExitReport(ctx, exitCode, runTimeError);
   return exitCode;
 }
 

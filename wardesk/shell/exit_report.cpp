@@ -11,11 +11,11 @@ namespace {
 
 using namespace console;
 
-void ReportRunTimeError(Console& con, const RunTimeFailure& failure) {
+void ReportRunTimeError(Console& con, int number) {
   con.ClrScr();
   con.TextColor(kLightRed);
   con.WriteLine();
-  switch (failure.number) {
+  switch (number) {
     case 150:
       con.WriteLine("The disk is write-protected!");
       return;
@@ -32,10 +32,12 @@ void ReportRunTimeError(Console& con, const RunTimeFailure& failure) {
   con.WriteLine();
   con.WriteLine();
   con.TextColor(kCyan);
-  con.WriteLine("Exitcode  : " + std::to_string(failure.number));
+  con.WriteLine("Exitcode  : " + std::to_string(number));
+  // The failing code's segment and offset: a program on this host has no such address,
+  // so both read 0; what failed is named in a line after the last screen.
   con.WriteLine("Addresses :");
-  con.WriteLine("   SEGMENT : " + std::to_string(failure.segment));
-  con.WriteLine("   OFFSET  : " + std::to_string(failure.offset));
+  con.WriteLine("   SEGMENT : 0");
+  con.WriteLine("   OFFSET  : 0");
   con.WriteLine();
   con.TextColor(kWhite);
   con.WriteLine();
@@ -43,16 +45,16 @@ void ReportRunTimeError(Console& con, const RunTimeFailure& failure) {
 
 }  // namespace
 
-void ExitReport(ProgramContext& ctx, int exitCode, const std::optional<RunTimeFailure>& failure) {
+void ExitReport(ProgramContext& ctx, int exitCode, bool runTimeError) {
   Console& con = ctx.ui.con;
   SetCursorVisible(ctx.ui, true);
   con.TextColor(kWhite);
   con.TextBackground(kBlack);
-  ctx.mapGrid = {};
+  ctx.mapGrid.reset();
   ctx.baseList = {};
 
-  if (failure) {
-    ReportRunTimeError(con, *failure);
+  if (runTimeError) {
+    ReportRunTimeError(con, exitCode);
   } else if (exitCode == 0) {
     // Only a program that owns the screen places the cursor; a halt before the first
     // screen leaves its lines as they stand.

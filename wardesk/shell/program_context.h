@@ -4,6 +4,7 @@
 // number, and the memory the map and base editors use.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +12,11 @@
 #include "common/configuration.h"
 #include "gamedata/news_log.h"
 #include "gamedata/ship_record.h"
+#include "maps/map_level.h"
 #include "wardesk/toolkit/ui_state.h"
 
 namespace wardesk {
 
-inline constexpr std::size_t kMapGridCells = 750;
 inline constexpr std::size_t kBaseListEntries = 400;
 inline constexpr std::size_t kBaseListEntrySize = 13;
 
@@ -31,7 +32,7 @@ struct ProgramContext {
   std::int16_t today = 0;
   bool indoorMap = false;
   int currentLevel = 0;
-  std::vector<std::uint8_t> mapGrid;                                  // taken at start-up
+  std::unique_ptr<maps::MapGrid> mapGrid;                              // taken at start-up
   std::vector<std::array<std::uint8_t, kBaseListEntrySize>> baseList;  // taken at start-up
 
   const std::string& GamePath() const { return config.gamePath; }

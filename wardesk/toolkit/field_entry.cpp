@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/configuration.h"
 #include "console/colours.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/panels.h"
@@ -48,7 +49,7 @@ std::int32_t ReadNumber(UiState& ui, std::int32_t low, std::int32_t high, std::s
   }
   empty = false;
   std::int32_t value = kNotANumber;
-  if (!ParseDecimal(input, value)) value = kNotANumber;
+  if (!common::ParseLongInt(input, value)) value = kNotANumber;
   if (value < low || value > high) {
     ShowNotice(ui, "Invalid entry for " + std::string(fieldName.substr(0, 80)) + "!", row);
     invalid = true;

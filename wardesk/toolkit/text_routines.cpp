@@ -15,13 +15,9 @@ std::string UpperCase(std::string_view text) { return fileio::UpperAscii(text.su
 
 std::string NumberText(std::int32_t value) { return std::to_string(value); }
 
-bool ParseDecimal(std::string_view text, std::int32_t& value) {
-  return common::ParseLongInt(text, value);
-}
-
 std::int16_t TextNumber(std::string_view text) {
   std::int32_t value = 0;
-  if (!ParseDecimal(text.substr(0, 255), value)) return -1;
+  if (!common::ParseLongInt(text.substr(0, 255), value)) return -1;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }
 

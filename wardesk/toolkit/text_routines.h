@@ -23,7 +23,4 @@ std::int16_t TextNumber(std::string_view text);
 // Without leading and trailing blanks (at most 80 characters kept).
 std::string TrimBlanks(std::string_view text);
 
-// A signed 32-bit decimal number with an optional sign; nothing when it is not one.
-bool ParseDecimal(std::string_view text, std::int32_t& value);
-
 }  // namespace wardesk
