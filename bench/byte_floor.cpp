@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <span>
 
 #include "console/colours.h"
 #include "console/glyphs.h"
@@ -133,13 +134,20 @@ const std::array<std::array<std::uint8_t, 256>, kPens>& SgrTable() {
 
 // The pens a cell can be written with: its own attribute, or for a blank any pen with its
 // background.
-std::vector<int> PensFor(const Cell& cell) {
-  if (!IsBlankGlyph(cell.ch)) return {cell.attr};
-  std::vector<int> pens;
-  for (int pen = 0; pen < 256; ++pen)
-    if (console::Background(static_cast<std::uint8_t>(pen)) == console::Background(cell.attr))
-      pens.push_back(pen);
-  return pens;
+std::span<const int> PensFor(const Cell& cell) {
+  static const auto table = [] {
+    std::array<std::array<int, 256>, 256 + 8> pens{};  // one per attribute, then per background
+    for (int attr = 0; attr < 256; ++attr) pens[static_cast<std::size_t>(attr)][0] = attr;
+    for (int background = 0; background < 8; ++background) {
+      auto& list = pens[static_cast<std::size_t>(256 + background)];
+      std::size_t count = 0;
+      for (int pen = 0; pen < 256; ++pen)
+        if (console::Background(static_cast<std::uint8_t>(pen)) == background) list[count++] = pen;
+    }
+    return pens;
+  }();
+  if (!IsBlankGlyph(cell.ch)) return {table[cell.attr].data(), 1};
+  return {table[static_cast<std::size_t>(256 + console::Background(cell.attr))].data(), 32};
 }
 
 struct PenCost {
@@ -240,17 +248,20 @@ std::size_t ByteFloor::Frame(const console::terminal::Frame& frame) {
   // The frame ends after its last changed cell or a rewritten one after it, with the
   // cursor on its place; the next frame may start with any pen one of those ends leaves.
   int best = kNever;
-  std::array<bool, kPens> endPens{};
   auto end = [&](const Place& place, const std::vector<PenCost>& penStates) {
     const int move = cursorShown ? moveBytes(place, frame.cursorRow, frame.cursorColumn, false) : 0;
-    for (const PenCost& state : penStates) {
-      best = std::min(best, state.bytes + move);
-      endPens[static_cast<std::size_t>(state.pen)] = true;
-    }
+    for (const PenCost& state : penStates) best = std::min(best, state.bytes + move);
   };
-  if (lastChangedCandidate < 0) end(startPlace_, startStates);
-  for (std::size_t j = static_cast<std::size_t>(std::max(lastChangedCandidate, 0)); j < candidates.size(); ++j)
+  std::array<bool, kPens> endPens{};
+  if (lastChangedCandidate < 0) {
+    end(startPlace_, startStates);
+    for (int pen : startPens_) endPens[static_cast<std::size_t>(pen)] = true;
+  }
+  for (std::size_t j = static_cast<std::size_t>(std::max(lastChangedCandidate, 0)); j < candidates.size(); ++j) {
     end(placeAfter(candidates[j]), states[j]);
+    for (int pen : PensFor(frame.cells[static_cast<std::size_t>(candidates[j])]))
+      endPens[static_cast<std::size_t>(pen)] = true;
+  }
 
   if (cursorShown != cursorShown_) best += kCursorVisibilityBytes;
   cursorShown_ = cursorShown;

@@ -26,8 +26,8 @@
 //   the last one showed it, or anywhere when it was hidden or is unknown.
 // Each frame's cost is the exact minimum within the model: a shortest path over the cells
 // that may be written and the pens that may be set. Unchanged cells are offered for
-// rewriting up to 8 cells before and after each changed cell: a longer run costs more
-// than any absolute move (8 bytes at most), so it never helps.
+// rewriting up to 8 before and after each changed cell and before the cursor's place: a
+// longer run costs more than any absolute move (8 bytes at most), so it never helps.
 #include <cstddef>
 #include <vector>
 
