@@ -3,7 +3,11 @@
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
-"$build/bin/terminal_output_bench"
+if [ -x "$build/bin/terminal_output_bench" ]; then
+  "$build/bin/terminal_output_bench"
+else
+  echo "terminal bytes: not built, ncursesw is missing (Debian: libncurses-dev)"
+fi
 echo
 "$here/idle-cpu.sh" "$build"
 if [ -x "$here/gridsplit-bench.sh" ]; then

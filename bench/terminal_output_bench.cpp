@@ -1,71 +1,42 @@
-// Measures what the editor sends to a terminal: the bytes of the first paint and of each
-// keystroke in a scripted session, rendered by the real terminal renderer. Time is
-// virtual, so the title animation costs no waiting.
+// Measures what each scripted session sends to a terminal, step by step: the bytes of the
+// real renderer, the floor no renderer of its kind goes below, and what ncurses sends for
+// the same frames. Time is virtual, so the title animation costs no waiting.
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <exception>
+#include <numeric>
 
-#include "console/console.h"
-#include "console/scripted_backend.h"
-#include "console/terminal/frame.h"
-#include "console/terminal/renderer.h"
-#include "tests/support/temp_dir.h"
-#include "tools/tarnworld/demo_world.h"
-#include "wardesk/shell/editor_program.h"
+#include "bench/ncurses_replay.h"
+#include "bench/sessions.h"
+#include "bench/step_counters.h"
 
 namespace {
 
-// The scripted backend, with every frame also rendered for a terminal and its bytes
-// counted per step: a step ends when the program reads a key.
-class CountingBackend : public console::ScriptedBackend {
- public:
-  void Present(const console::ScreenModel& screen) override {
-    ScriptedBackend::Present(screen);
-    stepBytes_ += renderer_.Render(console::terminal::CaptureFrame(screen)).size();
-  }
-  std::optional<console::KeyEvent> ReadKey(bool wait) override {
-    if (wait) EndStep();
-    return ScriptedBackend::ReadKey(wait);
-  }
-  void EndStep() {
-    steps_.push_back(stepBytes_);
-    stepBytes_ = 0;
-  }
-  const std::vector<std::size_t>& Steps() const { return steps_; }
-  const console::terminal::RenderStats& Stats() const { return renderer_.Stats(); }
+std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::size_t{0}); }
 
- private:
-  console::terminal::Renderer renderer_;
-  std::size_t stepBytes_ = 0;
-  std::vector<std::size_t> steps_;
-};
+void PrintSession(const bench::Session& session) {
+  const bench::CapturedSession captured = bench::CaptureSession(session);
+  const bench::StepBytes renderer = bench::RendererBytes(captured);
+  const bench::StepBytes floor = bench::FloorBytes(captured);
+  const bench::StepBytes ncurses = bench::NcursesBytes(captured);
+
+  std::size_t frames = 0;
+  for (const bench::CapturedStep& step : captured.steps) frames += step.frames.size();
+  std::printf("%s: %zu frames, exit code %d\n", captured.name.c_str(), frames, captured.exitCode);
+  std::printf("  %-38s %9s %9s %9s\n", "step", "renderer", "floor", "ncurses");
+  for (std::size_t i = 0; i < captured.steps.size(); ++i)
+    std::printf("  %-38s %9zu %9zu %9zu\n", captured.steps[i].label.c_str(), renderer[i], floor[i], ncurses[i]);
+  std::printf("  %-38s %9zu %9zu %9zu\n", "total", Total(renderer), Total(floor), Total(ncurses));
+}
 
 }  // namespace
 
 int main() {
-  testsupport::TempDir dir;
-  worldgen::WriteDemoWorld(dir.Path(), {});
-  testsupport::ScopedCurrentDir inDir(dir.Path());
-
-  CountingBackend backend;
-  console::Console con(backend);
-  const char* keys[] = {"x", "n", "n", "Up", "Esc"};
-  for (const char* key : keys) backend.AddKeys(key);
-  const int exitCode = wardesk::RunEditor(con, {});
-  backend.EndStep();
-
-  const auto& steps = backend.Steps();
-  std::printf("wardesk terminal output, exit code %d\n", exitCode);
-  std::printf("%-36s %8s\n", "step", "bytes");
-  std::printf("%-36s %8zu\n", "title screen, animation and sparkle", steps.at(0));
-  for (std::size_t i = 1; i < steps.size(); ++i) {
-    const std::string label = std::string("key ") + keys[i - 1] +
-                              (i == 1 ? " (base screen and main menu)" : i + 1 == steps.size() ? " (exit)" : "");
-    std::printf("%-36s %8zu\n", label.c_str(), steps[i]);
+  std::printf("Terminal bytes per step (80 columns, ncurses as xterm-256color)\n");
+  try {
+    for (const bench::Session& session : bench::BenchSessions()) PrintSession(session);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "terminal_output_bench: %s\n", e.what());
+    return 1;
   }
-  const auto& stats = backend.Stats();
-  std::printf("frames %llu, cells sent %llu, cells skipped %llu\n",
-              static_cast<unsigned long long>(stats.frames), static_cast<unsigned long long>(stats.cellsSent),
-              static_cast<unsigned long long>(stats.cellsSkipped));
-  return exitCode;
+  return 0;
 }

@@ -11,6 +11,8 @@ command -v tmux   >/dev/null 2>&1 || need+=(tmux)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+# ncursesw: the terminal bytes benchmark sets the renderer against it.
+[ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -1,0 +1,52 @@
+#pragma once
+// A scripted session of a program, kept frame by frame for the terminal byte counts. The
+// program runs on the scripted console in a fresh demo game directory with virtual time,
+// and every frame it presents is kept, grouped into steps: a step is what the program
+// shows in answer to the step's keys, from its wait for the first of them to its wait for
+// the next step's first key. The first step has no keys: it is what the program shows
+// before it first waits.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/terminal/frame.h"
+
+namespace bench {
+
+struct SessionStep {
+  std::string label;
+  std::string keys;  // in the scripted backend's notation ("x", "Esc", "\"abc\" Enter")
+};
+
+struct Session {
+  std::string name;
+  // Runs the program on `con` in the current directory and returns its exit code.
+  std::function<int(console::Console& con)> run;
+  std::vector<SessionStep> steps;
+};
+
+struct CapturedStep {
+  std::string label;
+  std::vector<console::terminal::Frame> frames;
+};
+
+struct CapturedSession {
+  std::string name;
+  int exitCode = 0;
+  std::vector<CapturedStep> steps;
+};
+
+// Runs the session and keeps its frames. Throws std::invalid_argument when the first step
+// has keys or a later one has none, and console::ScriptExhausted when the program waits
+// for more keys than the session gives it.
+CapturedSession CaptureSession(const Session& session);
+
+// Bytes per step: `drawFrame` is handed every frame of the session in order and returns
+// the bytes it took to show it.
+using StepBytes = std::vector<std::size_t>;
+StepBytes CountPerStep(const CapturedSession& session,
+                       const std::function<std::size_t(const console::terminal::Frame&)>& drawFrame);
+
+}  // namespace bench

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <stdexcept>
+
+#include "bench/ncurses_replay.h"
+#include "bench/sessions.h"
+#include "bench/step_counters.h"
+#include "console/scripted_backend.h"
+
+namespace {
+
+using console::terminal::Frame;
+
+std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::size_t{0}); }
+
+// Every session of the benchmark: the renderer never sends less than the floor, and in
+// all sends less than ncurses for the same frames.
+TEST(TerminalBytes, RendererBetweenFloorAndNcurses) {
+  for (const bench::Session& session : bench::BenchSessions()) {
+    SCOPED_TRACE(session.name);
+    const bench::CapturedSession captured = bench::CaptureSession(session);
+    EXPECT_EQ(captured.exitCode, 0);
+    const bench::StepBytes renderer = bench::RendererBytes(captured);
+    const bench::StepBytes floor = bench::FloorBytes(captured);
+    const bench::StepBytes ncurses = bench::NcursesBytes(captured);
+    ASSERT_EQ(renderer.size(), session.steps.size());
+    ASSERT_EQ(floor.size(), session.steps.size());
+    for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
+    EXPECT_GT(Total(floor), 0u);
+    EXPECT_LT(Total(renderer), Total(ncurses));
+  }
+}
+
+// A program that shows a screen, then a letter for each key it reads.
+int LetterPerKey(console::Console& con) {
+  con.ClrScr();
+  con.Write("ready");
+  for (;;) {
+    const console::KeyEvent key = con.ReadKey();
+    if (!key.extended && key.code == 27) return 3;
+    con.WriteChar('*');
+  }
+}
+
+TEST(TerminalBytes, FramesLandInTheStepOfTheirKeys) {
+  const bench::Session session{"letters", LetterPerKey,
+                               {{"start", ""}, {"two keys", "a b"}, {"one key", "c"}, {"exit", "Esc"}}};
+  const bench::CapturedSession captured = bench::CaptureSession(session);
+  EXPECT_EQ(captured.exitCode, 3);
+  ASSERT_EQ(captured.steps.size(), 4u);
+  auto starsShown = [](const bench::CapturedStep& step) {
+    const Frame& last = step.frames.back();
+    int stars = 0;
+    for (int column = 1; column <= 80; ++column) stars += last.At(column, 1).ch == '*';
+    return stars;
+  };
+  EXPECT_EQ(starsShown(captured.steps[0]), 0);
+  EXPECT_EQ(starsShown(captured.steps[1]), 2);
+  EXPECT_EQ(starsShown(captured.steps[2]), 3);
+  EXPECT_EQ(captured.steps[0].label, "start");
+}
+
+TEST(TerminalBytes, StepsWithoutKeysAfterTheFirstAreRejected) {
+  const bench::Session keysFirst{"bad", LetterPerKey, {{"start", "a"}, {"exit", "Esc"}}};
+  EXPECT_THROW(bench::CaptureSession(keysFirst), std::invalid_argument);
+  const bench::Session emptyLater{"bad", LetterPerKey, {{"start", ""}, {"nothing", ""}, {"exit", "Esc"}}};
+  EXPECT_THROW(bench::CaptureSession(emptyLater), std::invalid_argument);
+  const bench::Session tooFewKeys{"short", LetterPerKey, {{"start", ""}, {"a", "a"}}};
+  EXPECT_THROW(bench::CaptureSession(tooFewKeys), console::ScriptExhausted);
+}
+
+Frame GreyFrame() {
+  Frame frame;
+  frame.rows = 25;
+  frame.cells.assign(25 * 80, console::Cell{});
+  return frame;
+}
+
+// The replay counts each frame's own bytes: a repeated frame costs nothing, a single
+// changed letter a few bytes, and a 50-row frame after 25 rows a repaint.
+TEST(TerminalBytes, NcursesReplayCountsEachFrame) {
+  bench::NcursesReplay replay(25);
+  Frame frame = GreyFrame();
+  EXPECT_GE(replay.Draw(frame), 7u);  // a clear at least
+  EXPECT_EQ(replay.Draw(frame), 0u);
+  frame.cells[5 * 80 + 10] = {'Q', console::MakeAttr(console::kYellow, console::kBlue)};
+  const std::size_t oneLetter = replay.Draw(frame);
+  EXPECT_GT(oneLetter, 1u);
+  EXPECT_LT(oneLetter, 60u);
+  Frame tall = GreyFrame();
+  tall.rows = 50;
+  tall.cells.assign(50 * 80, console::Cell{'#', console::MakeAttr(console::kWhite, console::kBlack)});
+  EXPECT_GE(replay.Draw(tall), 50u * 80u);
+}
+
+}  // namespace
