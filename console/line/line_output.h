@@ -17,8 +17,10 @@ namespace console::line {
 // Sleeps for real; the default pause.
 void SleepMilliseconds(int milliseconds);
 
-// Writes everything to standard output (retrying short writes; errors are dropped, as
-// a program's screen output has nowhere to report them).
+// Writes everything to `fd`, retrying short writes. A write that fails (the reader of a
+// pipe left, the terminal hung up) throws console::OutputClosed.
+void WriteToFd(int fd, std::string_view bytes);
+// WriteToFd on standard output: the sink of the programs' line output.
 void WriteToStdout(std::string_view bytes);
 
 bool StdoutIsTerminal();
@@ -32,7 +34,7 @@ class LineOutput {
   // `terminal` chooses coloured output with cursor moves over plain text; `pause` is
   // called for each pause on a terminal (tests pass one that only records).
   LineOutput(Sink sink, bool terminal, PauseFn pause = SleepMilliseconds);
-  ~LineOutput();  // Finish()
+  ~LineOutput();  // Finish(), an output that closed meanwhile left as it is
   LineOutput(const LineOutput&) = delete;
   LineOutput& operator=(const LineOutput&) = delete;
 
@@ -55,7 +57,7 @@ class LineOutput {
   void ClearScreen();
   void Pause(int milliseconds);
 
-  // Hands what is buffered to the sink.
+  // Hands what is buffered to the sink. What the sink throws (OutputClosed) passes.
   void Flush();
   // Ends the output: an unfinished plain line is written out, the terminal gets its own
   // colours back, everything is flushed. Later calls do nothing more.
