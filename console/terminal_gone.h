@@ -16,8 +16,8 @@ class InputClosed : public TerminalGone {
   using TerminalGone::TerminalGone;
 };
 
-// The output takes nothing more: a pipe whose reader has gone (EPIPE), a terminal that
-// hung up, a file that cannot grow. Nothing more is written to it.
+// The output takes nothing more: the reader of its pipe has gone (EPIPE). Nothing more
+// is written to it.
 class OutputClosed : public TerminalGone {
  public:
   using TerminalGone::TerminalGone;

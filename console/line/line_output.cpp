@@ -1,6 +1,5 @@
 #include "console/line/line_output.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,12 +32,8 @@ void WriteToFd(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {  // an output someone left non-blocking
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-      continue;
-    }
-    if (written <= 0) throw OutputClosed("the output is closed");
+    if (written < 0 && errno == EPIPE) throw OutputClosed("the output is closed");
+    if (written <= 0) return;  // lost, as a screen's output is: nowhere to report it
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }

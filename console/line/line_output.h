@@ -17,8 +17,9 @@ namespace console::line {
 // Sleeps for real; the default pause.
 void SleepMilliseconds(int milliseconds);
 
-// Writes everything to `fd`, retrying short writes. A write that fails (the reader of a
-// pipe left, the terminal hung up) throws console::OutputClosed.
+// Writes everything to `fd`, retrying short writes. A write into a pipe whose reader left
+// throws console::OutputClosed; other failures are dropped, as a program's screen output
+// has nowhere to report them.
 void WriteToFd(int fd, std::string_view bytes);
 // WriteToFd on standard output: the sink of the programs' line output.
 void WriteToStdout(std::string_view bytes);

@@ -320,9 +320,10 @@ void TerminalBackend::Beep() {
   CheckOutput();
 }
 
-// One write per frame; the loop only continues a write the kernel cut short. A write that
-// fails for good marks the output closed and sends nothing more; it does not throw, so
-// that giving the terminal back (its modes above all) runs to the end on every way out.
+// One write per frame; the loop only continues a write the kernel cut short. A write into
+// a pipe whose reader left marks the output closed and nothing more is sent; it does not
+// throw, so that giving the terminal back (its modes above all) runs to the end on every
+// way out.
 void TerminalBackend::Write(std::string_view bytes) {
   while (!bytes.empty() && !outputClosed_) {
     ssize_t n = write(outputFd_, bytes.data(), bytes.size());
@@ -333,8 +334,10 @@ void TerminalBackend::Write(std::string_view bytes) {
     } else if (n < 0 && errno == EAGAIN) {
       pollfd fd{outputFd_, POLLOUT, 0};
       poll(&fd, 1, -1);
+    } else if (n < 0 && errno == EPIPE) {
+      outputClosed_ = true;  // the reader of the pipe left
     } else {
-      outputClosed_ = true;  // EPIPE, EIO after a hang-up, a file that cannot grow
+      return;  // this write is lost; a terminal that hung up shows as the end of input
     }
   }
 }

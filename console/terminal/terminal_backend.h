@@ -4,8 +4,8 @@
 // pipe or file); from then on it owns the screen in raw mode and draws frames through the
 // renderer. It gives the terminal back on every way out and leaves the last screen
 // standing, with the cursor where the program left it. When its output closes (the
-// reader of a pipe left, the terminal hung up) nothing more is written, and the call that
-// draws or waits for a key throws OutputClosed.
+// reader of a pipe left) nothing more is written, and the call that draws or waits for a
+// key throws OutputClosed.
 #include <cstdint>
 #include <deque>
 #include <memory>
