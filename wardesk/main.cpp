@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/line/line_output.h"
 #include "console/terminal/terminal_backend.h"
+#include "fileio/exit_codes.h"
 #include "fileio/run_time_error.h"
 #include "frame/program_frame.h"
 #include "wardesk/shell/editor_program.h"
@@ -16,7 +17,7 @@ namespace {
 // error goes on to the frame, whose line naming the failed step follows the last screen.
 int RunEditorOnTerminal(console::line::LineOutput& /*frameLines*/, const std::vector<std::string>& params) {
   std::optional<fileio::RunTimeError> failure;
-  int exitCode = 0;
+  int exitCode = fileio::exit_code::kNormal;
   {
     auto backend = console::terminal::OpenTerminalBackend();
     console::Console con(*backend);

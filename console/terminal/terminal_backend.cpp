@@ -260,8 +260,9 @@ bool TerminalBackend::PumpInput(bool wait) {
 
 // Waits in poll() on the keyboard and the signal pipe (no periodic wake-up), handling the
 // signals that come in meanwhile. True when the keyboard has something to read (or ended).
-// An output of its own (a pipe) is watched too: when its reader leaves, the wait ends
-// with OutputClosed rather than going on for keys whose answers nobody would see.
+// An output of its own (a pipe) is watched too: when its reader leaves (or a terminal of
+// its own hangs up), the wait ends with OutputClosed rather than going on for keys whose
+// answers nobody would see.
 bool TerminalBackend::WaitForInput(int timeoutMs) {
   const int watchedOutput = outputFd_ != inputFd_ ? outputFd_ : -1;
   for (;;) {
