@@ -6,6 +6,7 @@
 
 #include "console/colours.h"
 #include "fileio/dos_name_match.h"
+#include "fileio/exit_codes.h"
 #include "fileio/halt.h"
 #include "fileio/text_file.h"
 
@@ -248,10 +249,10 @@ void ReadConfiguration(console::Console& con, const std::vector<std::string>& ar
 
   fileio::TextReader file;
   if (fileio::TextReader::TryOpen(config.configFileName, file) != 0) {
-    if (reader == ConfigReader::kEditor) fileio::Halt(50);
+    if (reader == ConfigReader::kEditor) fileio::Halt(fileio::exit_code::kConfigNotFound);
     con.WriteLine();
     con.WriteLine("ZUVERIR.EXE could not find " + config.configFileName + " configuration file.");
-    fileio::Halt(0);
+    fileio::Halt(fileio::exit_code::kNormal);
   }
 
   int counter = 0;
@@ -271,8 +272,8 @@ void ReadConfiguration(console::Console& con, const std::vector<std::string>& ar
     }
   }
   file.Close();
-  if (counter > kConfigEntries) fileio::Halt(51);
-  if (counter < kConfigEntries) fileio::Halt(53);
+  if (counter > kConfigEntries) fileio::Halt(fileio::exit_code::kConfigTooManyEntries);
+  if (counter < kConfigEntries) fileio::Halt(fileio::exit_code::kConfigTooFewEntries);
 }
 
 }  // namespace common

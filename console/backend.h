@@ -4,11 +4,11 @@
 // come from the backend so that tests control them.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "console/key_event.h"
 #include "console/screen_model.h"
+#include "console/terminal_gone.h"
 
 namespace console {
 
@@ -18,12 +18,6 @@ struct DosDate {
 
 struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
-};
-
-// The keyboard is gone for good (end of input, the terminal hung up); the program ends.
-class InputClosed : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 class Backend {

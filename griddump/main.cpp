@@ -1,9 +1,9 @@
 // GRIDDUMP: map file in, text listing out.
 #include "console/line/line_output.h"
-#include "console/line/utility_main.h"
+#include "frame/program_frame.h"
 #include "griddump/griddump.h"
 
 int main(int argc, char** argv) {
   console::line::LineOutput out(console::line::WriteToStdout, console::line::StdoutIsTerminal());
-  return console::line::RunUtility({argv + 1, argv + argc}, out, griddump::RunGriddump);
+  return frame::RunProgram({argv + 1, argv + argc}, out, griddump::RunGriddump);
 }

@@ -1,48 +1,35 @@
 // wardesk: the sysop's full-screen editor of the game's data files.
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/line/line_output.h"
 #include "console/terminal/terminal_backend.h"
-#include "fileio/dos_path.h"
+#include "fileio/exit_codes.h"
+#include "fileio/run_time_error.h"
+#include "frame/program_frame.h"
 #include "wardesk/shell/editor_program.h"
 
 namespace {
 
-// Sets the drive map from the leading drive options; false with a message when one is
-// malformed.
-bool TakeDriveOptions(std::vector<std::string>& args) {
-  fileio::DriveMap map;
-  if (const auto bad = fileio::TakeDriveOptions(args, map)) {
-    std::fprintf(stderr, "wardesk: a drive mapping reads like --drive C:=/srv/bbs, not \"%s\"\n", bad->c_str());
-    return false;
+// The editor on the process's terminal. The terminal is given back before a run-time
+// error goes on to the frame, whose line naming the failed step follows the last screen.
+int RunEditorOnTerminal(console::line::LineOutput& /*frameLines*/, const std::vector<std::string>& params) {
+  std::optional<fileio::RunTimeError> failure;
+  int exitCode = fileio::exit_code::kNormal;
+  {
+    auto backend = console::terminal::OpenTerminalBackend();
+    console::Console con(*backend);
+    exitCode = wardesk::RunEditor(con, params, &failure);
   }
-  fileio::SetDriveMap(std::move(map));
-  return true;
+  if (failure) throw *failure;
+  return exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (!TakeDriveOptions(args)) return 1;
-  int exitCode = 0;
-  std::string failureDetail;
-  {
-    auto backend = console::terminal::OpenTerminalBackend();
-    console::Console con(*backend);
-    try {
-      exitCode = wardesk::RunEditor(con, args, &failureDetail);
-    } catch (const console::InputClosed&) {
-      exitCode = 129;  // as if the terminal had hung up
-    }
-  }
-  // Plain lines after the last screen: what a run-time error struck, and a drive letter
-  // that no --drive option maps.
-  if (!failureDetail.empty()) std::fprintf(stderr, "wardesk: %s\n", failureDetail.c_str());
-  if (const auto drive = fileio::MissedDrive()) {
-    std::printf("Drive %c: is not mapped to a directory; start with --drive %c:=DIR to map it.\n", *drive, *drive);
-  }
-  return exitCode;
+  console::line::LineOutput out(console::line::WriteToStdout, console::line::StdoutIsTerminal());
+  return frame::RunProgram({argv + 1, argv + argc}, out, RunEditorOnTerminal);
 }

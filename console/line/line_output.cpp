@@ -6,8 +6,9 @@
 #include <cerrno>
 #include <ctime>
 
-#include "console/line/sgr_colour.h"
 #include "console/glyphs.h"
+#include "console/line/sgr_colour.h"
+#include "console/terminal_gone.h"
 
 namespace console::line {
 
@@ -27,14 +28,17 @@ void SleepMilliseconds(int milliseconds) {
   }
 }
 
-void WriteToStdout(std::string_view bytes) {
+void WriteToFd(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
+    if (written < 0 && errno == EPIPE) throw OutputClosed("the output is closed");
+    if (written <= 0) return;  // lost, as a screen's output is: nowhere to report it
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+void WriteToStdout(std::string_view bytes) { WriteToFd(STDOUT_FILENO, bytes); }
 
 bool StdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
@@ -43,7 +47,13 @@ LineOutput::LineOutput(Sink sink, bool terminal, PauseFn pause)
   row_.fill(' ');
 }
 
-LineOutput::~LineOutput() { Finish(); }
+LineOutput::~LineOutput() {
+  try {
+    Finish();
+  } catch (const OutputClosed&) {
+    // Nobody reads the output any more; the frame has already ended the run.
+  }
+}
 
 void LineOutput::TextColor(int colour) { colour_ = colour & 0x8F; }
 

@@ -17,8 +17,11 @@ namespace console::line {
 // Sleeps for real; the default pause.
 void SleepMilliseconds(int milliseconds);
 
-// Writes everything to standard output (retrying short writes; errors are dropped, as
-// a program's screen output has nowhere to report them).
+// Writes everything to `fd`, retrying short writes. A write into a pipe whose reader left
+// throws console::OutputClosed; other failures are dropped, as a program's screen output
+// has nowhere to report them.
+void WriteToFd(int fd, std::string_view bytes);
+// WriteToFd on standard output: the sink of the programs' line output.
 void WriteToStdout(std::string_view bytes);
 
 bool StdoutIsTerminal();
@@ -32,7 +35,7 @@ class LineOutput {
   // `terminal` chooses coloured output with cursor moves over plain text; `pause` is
   // called for each pause on a terminal (tests pass one that only records).
   LineOutput(Sink sink, bool terminal, PauseFn pause = SleepMilliseconds);
-  ~LineOutput();  // Finish()
+  ~LineOutput();  // Finish(), an output that closed meanwhile left as it is
   LineOutput(const LineOutput&) = delete;
   LineOutput& operator=(const LineOutput&) = delete;
 
@@ -55,7 +58,7 @@ class LineOutput {
   void ClearScreen();
   void Pause(int milliseconds);
 
-  // Hands what is buffered to the sink.
+  // Hands what is buffered to the sink. What the sink throws (OutputClosed) passes.
   void Flush();
   // Ends the output: an unfinished plain line is written out, the terminal gets its own
   // colours back, everything is flushed. Later calls do nothing more.

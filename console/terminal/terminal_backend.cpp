@@ -63,6 +63,7 @@ void TerminalBackend::StreamText(std::string_view text, std::uint8_t attr) {
   out += Cp437ToUtf8(text);
   Write(out);
   if (screenTaken_) renderer_.Invalidate();  // the text went over the screen
+  CheckOutput();
 }
 
 void TerminalBackend::StreamLineEnd() {
@@ -71,6 +72,7 @@ void TerminalBackend::StreamLineEnd() {
   streamPen_.reset();
   out += screenTaken_ ? "\r\n" : "\n";  // raw mode does not turn LF into CR LF
   Write(out);
+  CheckOutput();
 }
 
 // --- Screen mode -------------------------------------------------------------------
@@ -114,6 +116,7 @@ void TerminalBackend::TakeScreen() {
   screenTaken_ = true;
   EnterScreen();
   InstallLoopSignals();
+  CheckOutput();
 }
 
 void TerminalBackend::SetMouseReporting(bool on) {
@@ -122,6 +125,7 @@ void TerminalBackend::SetMouseReporting(bool on) {
   mouse_ = on;
   if (screenTaken_ && on) Write("\x1b[?1000h\x1b[?1006h");  // presses and releases, SGR form
   if (screenTaken_) Arm(RestoreBytes());
+  CheckOutput();
 }
 
 void TerminalBackend::Present(const ScreenModel& screen) {
@@ -129,6 +133,7 @@ void TerminalBackend::Present(const ScreenModel& screen) {
   lastFrame_ = CaptureFrame(screen);
   HandleSignals();
   Paint();
+  CheckOutput();
 }
 
 void TerminalBackend::Repaint() {
@@ -240,6 +245,7 @@ std::optional<InputEvent> TerminalBackend::ReadInput(bool wait) {
 // False when nothing could be read without waiting. Throws InputClosed at the end of input.
 bool TerminalBackend::PumpInput(bool wait) {
   HandleSignals();
+  CheckOutput();
   if (!source_.HasBuffered()) {
     if (source_.Ended()) throw InputClosed("the keyboard input has ended");
     if (!WaitForInput(wait ? -1 : 0)) return false;
@@ -254,15 +260,21 @@ bool TerminalBackend::PumpInput(bool wait) {
 
 // Waits in poll() on the keyboard and the signal pipe (no periodic wake-up), handling the
 // signals that come in meanwhile. True when the keyboard has something to read (or ended).
+// An output of its own (a pipe) is watched too: when its reader leaves (or a terminal of
+// its own hangs up), the wait ends with OutputClosed rather than going on for keys whose
+// answers nobody would see.
 bool TerminalBackend::WaitForInput(int timeoutMs) {
+  const int watchedOutput = outputFd_ != inputFd_ ? outputFd_ : -1;
   for (;;) {
-    const int signalFd = LoopSignalFd();
-    pollfd fds[2] = {{inputFd_, POLLIN, 0}, {signalFd, POLLIN, 0}};
-    const int ready = poll(fds, signalFd >= 0 ? 2 : 1, timeoutMs);
+    // A negative descriptor is skipped by poll().
+    pollfd fds[3] = {{inputFd_, POLLIN, 0}, {LoopSignalFd(), POLLIN, 0}, {watchedOutput, 0, 0}};
+    const int ready = poll(fds, 3, timeoutMs);
     if (ready < 0 && errno != EINTR) return true;  // the read will report what is wrong
     if (ready == 0) return false;
     if (ready > 0) {
-      if (signalFd >= 0 && fds[1].revents != 0) HandleSignals();
+      if ((fds[2].revents & (POLLERR | POLLHUP)) != 0) outputClosed_ = true;
+      if (fds[1].revents != 0) HandleSignals();
+      CheckOutput();
       if (fds[0].revents != 0) return true;
     }
     if (timeoutMs == 0) return false;
@@ -304,12 +316,17 @@ int TerminalBackend::AvailableRows() {
   return size ? size->rows : 25;
 }
 
-void TerminalBackend::Beep() { Write("\a"); }
+void TerminalBackend::Beep() {
+  Write("\a");
+  CheckOutput();
+}
 
-// One write per frame; the loop only continues a write the kernel cut short. Errors are
-// not reported here: a terminal that is gone shows up as the end of input.
+// One write per frame; the loop only continues a write the kernel cut short. A write into
+// a pipe whose reader left marks the output closed and nothing more is sent; it does not
+// throw, so that giving the terminal back (its modes above all) runs to the end on every
+// way out.
 void TerminalBackend::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
+  while (!bytes.empty() && !outputClosed_) {
     ssize_t n = write(outputFd_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -318,10 +335,17 @@ void TerminalBackend::Write(std::string_view bytes) {
     } else if (n < 0 && errno == EAGAIN) {
       pollfd fd{outputFd_, POLLOUT, 0};
       poll(&fd, 1, -1);
+    } else if (n < 0 && errno == EPIPE) {
+      outputClosed_ = true;  // the reader of the pipe left
     } else {
-      return;
+      return;  // this write is lost; a terminal that hung up shows as the end of input
     }
   }
+}
+
+// Called by every operation that writes or waits, once it has done what it could.
+void TerminalBackend::CheckOutput() const {
+  if (outputClosed_) throw OutputClosed("the terminal output is closed");
 }
 
 std::unique_ptr<Backend> OpenTerminalBackend() {

@@ -3,7 +3,9 @@
 // the screen its output is a plain stream of lines (coloured on a terminal, bare text to a
 // pipe or file); from then on it owns the screen in raw mode and draws frames through the
 // renderer. It gives the terminal back on every way out and leaves the last screen
-// standing, with the cursor where the program left it.
+// standing, with the cursor where the program left it. When its output closes (the
+// reader of a pipe left) nothing more is written, and the call that draws or waits for a
+// key throws OutputClosed.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -63,6 +65,7 @@ class TerminalBackend : public Backend {
   void Arm(std::string_view restoreBytes);
   class StreamKeyWait;
   void Write(std::string_view bytes);
+  void CheckOutput() const;
 
   int inputFd_;
   int outputFd_;
@@ -73,6 +76,7 @@ class TerminalBackend : public Backend {
   std::deque<InputEvent> queue_;
   Renderer renderer_;
 
+  bool outputClosed_ = false;
   bool screenTaken_ = false;
   bool mouse_ = false;
   std::optional<Frame> lastFrame_;

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
       if (lines.size() > static_cast<std::size_t>(kLastListRow - kFirstListRow + 1)) lines.pop_front();
       ended = text == endKey;
     }
-  } catch (const console::InputClosed&) {
+  } catch (const console::TerminalGone&) {
     return 1;
   }
   return 0;

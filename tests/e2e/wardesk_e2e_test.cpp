@@ -1,6 +1,6 @@
 // The real wardesk in a real terminal (tmux): title screen, main menu, keys decoded from
 // the byte sequences of different terminals, exit codes, and the terminal's settings
-// given back when a signal ends the run.
+// given back when a signal, a file-size limit or a closed pipe ends the run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/news_log.h"
 #include "tests/e2e/tmux_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
@@ -136,6 +137,47 @@ TEST_P(WardeskSignalE2e, TerminalSettingsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTermAndHangUp, WardeskSignalE2e, ::testing::Values(SIGTERM, SIGHUP));
+
+// Under `ulimit -f` a write past the limit fails as on a full disk: the start-up's first
+// news record crosses the limit, is cut back off, and the run ends with run-time error
+// 101 on a terminal given back as it was.
+TEST_F(WardeskE2e, FileSizeLimitEndsWithDiskWriteErrorAndWholeNewsRecords) {
+  REQUIRE_TMUX();
+  // Whole copies of the last record until the next kilobyte boundary (the limit's unit)
+  // lies within the first record that the start-up appends.
+  std::vector<std::uint8_t> news = dir.ReadFile("FRONTIER.TN");
+  ASSERT_FALSE(news.empty());
+  ASSERT_EQ(news.size() % gamedata::kNewsRecordSize, 0u);
+  const std::size_t limitKb = (news.size() + 1023) / 1024;
+  while (limitKb * 1024 - news.size() > gamedata::kNewsRecordSize) {
+    news.insert(news.end(), news.end() - gamedata::kNewsRecordSize, news.end());
+  }
+  dir.WriteFile("FRONTIER.TN", news);
+
+  TmuxSession session({"/bin/bash", "-c", "ulimit -f " + std::to_string(limitKb) + " && exec \"$0\"",
+                       TARN_WARDESK},
+                      InWorld());
+  ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
+  session.SendHex("20");
+  ASSERT_TRUE(session.WaitForExit()) << session.Capture();
+  EXPECT_EQ(session.ExitStatus(), 101);
+  const std::string screen = session.Capture();
+  EXPECT_NE(screen.find("Exitcode  : 101"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Run-time error 101 writing record"), std::string::npos) << screen;
+  EXPECT_EQ(dir.ReadFile("FRONTIER.TN"), news);  // whole records, the torn one undone
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+}
+
+// A pipe whose reader leaves ends the editor as a hang-up does, the terminal it reads its
+// keys from given back (echo, canonical mode and signals on again).
+TEST_F(WardeskE2e, ClosedPipeEndsAsAHangUpWithTheTerminalRestored) {
+  REQUIRE_TMUX();
+  TmuxSession session({"/bin/bash", "-c", "\"$0\" | head -c 100; exit ${PIPESTATUS[0]}", TARN_WARDESK},
+                      InWorld());
+  ASSERT_TRUE(session.WaitForExit()) << session.Capture();
+  EXPECT_EQ(session.ExitStatus(), 129);
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+}
 
 TEST_F(WardeskE2e, SmallTerminalIsAskedToGrow) {
   REQUIRE_TMUX();

@@ -1,4 +1,4 @@
-// The map output utility on real files, run in-process through the utilities' frame.
+// The map output utility on real files, run in-process through the program frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/line/utility_main.h"
+#include "fileio/exit_codes.h"
+#include "frame/program_frame.h"
 #include "griddump/griddump.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/maps/map_fixtures.h"
@@ -33,7 +34,7 @@ class GriddumpTest : public ::testing::Test {
   int Run(const std::vector<std::string>& args, bool terminal = false) {
     testsupport::ScopedCurrentDir here(dir.Path());
     CapturedOutput captured(terminal);
-    const int code = console::line::RunUtility(args, captured.out, RunGriddump);
+    const int code = frame::RunProgram(args, captured.out, RunGriddump);
     screen = captured.Finished();
     return code;
   }
@@ -124,7 +125,7 @@ TEST_F(GriddumpTest, DriveOptionsMapDosDrivesToDirectories) {
   EXPECT_EQ(screen, Refused("Q:\\V.MAP", " was not found in this current directory!") +
                         "Drive Q: is not mapped; name its directory with --drive Q:=DIR\n");
 
-  EXPECT_EQ(Run({"--drive", "nonsense", "V.MAP", "v.txt"}), console::line::kBadOptionExitCode);
+  EXPECT_EQ(Run({"--drive", "nonsense", "V.MAP", "v.txt"}), fileio::exit_code::kBadOption);
   EXPECT_EQ(screen, "Bad option --drive nonsense; write it as --drive X:=DIR\n");
 }
 

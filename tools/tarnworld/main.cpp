@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/exit_codes.h"
+#include "frame/write_signals.h"
 #include "tools/tarnworld/demo_world.h"
 
 namespace {
@@ -29,6 +31,8 @@ bool ParseSeed(std::string_view text, std::uint32_t& seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file that cannot grow (`ulimit -f`) is a write error like any other.
+  frame::IgnoreWriteSignals();
   worldgen::WorldOptions options;
   std::string dir;
   for (int i = 1; i < argc; ++i) {
@@ -52,5 +56,7 @@ int main(int argc, char** argv) {
   }
   std::printf("Demo world written to %s (seed %u)\n", worldgen::GameDirectoryEntry(dir).c_str(),
               options.seed);
-  return 0;
+  // The line goes out at the end; a reader that left is told as the other programs tell it.
+  if (std::fflush(stdout) != 0) return fileio::exit_code::kTerminalGone;
+  return fileio::exit_code::kNormal;
 }

@@ -5,6 +5,7 @@
 
 #include "common/day_count.h"
 #include "console/colours.h"
+#include "fileio/exit_codes.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/startup_reads.h"
@@ -20,8 +21,6 @@ namespace wardesk {
 namespace {
 
 constexpr int kPanelRows = 17;
-// Run-time error number of a failed memory allocation.
-constexpr int kHeapOverflow = 203;
 
 void SeedRandom(ProgramContext& ctx) {
   const console::DosTime now = ctx.ui.con.Now();
@@ -86,9 +85,10 @@ void EditorMain(ProgramContext& ctx) {
   ctx.LogNews('D', "");
 }
 
-int RunEditor(console::Console& con, const std::vector<std::string>& args, std::string* failureDetail) {
+int RunEditor(console::Console& con, const std::vector<std::string>& args,
+              std::optional<fileio::RunTimeError>* failure) {
   ProgramContext ctx(con, args);
-  int exitCode = 0;
+  int exitCode = fileio::exit_code::kNormal;
   bool runTimeError = false;
   try {
     EditorMain(ctx);
@@ -98,11 +98,11 @@ int RunEditor(console::Console& con, const std::vector<std::string>& args, std::
   } catch (const fileio::RunTimeError& error) {
     exitCode = error.Number();
     runTimeError = true;
-    if (failureDetail) *failureDetail = error.what();
+    if (failure) failure->emplace(error);
   } catch (const std::bad_alloc&) {
-    exitCode = kHeapOverflow;
+    exitCode = fileio::exit_code::kHeapOverflow;
     runTimeError = true;
-    if (failureDetail) *failureDetail = "run-time error 203 out of memory";
+    if (failure) failure->emplace(exitCode, "out of memory");
   }
   ExitReport(ctx, exitCode, runTimeError);
   return exitCode;

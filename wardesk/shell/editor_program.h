@@ -1,10 +1,12 @@
 #pragma once
 // The editor's main sequence: start-up, the main menu, the closing lines, the ship
 // record written back, and the exit report at every end.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "fileio/run_time_error.h"
 #include "wardesk/shell/program_context.h"
 
 namespace wardesk {
@@ -18,8 +20,9 @@ void EditorMain(ProgramContext& ctx);
 
 // Runs the whole program on `con` with the command-line parameters (drive options
 // already taken out) and returns the exit code. When a run-time error ended the run,
-// `failureDetail` (if given) receives what failed, for a line after the last screen.
+// `failure` (if given) receives it, so that the program frame can name the failed step
+// in a line after the last screen.
 int RunEditor(console::Console& con, const std::vector<std::string>& args,
-              std::string* failureDetail = nullptr);
+              std::optional<fileio::RunTimeError>* failure = nullptr);
 
 }  // namespace wardesk

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "console/colours.h"
+#include "fileio/exit_codes.h"
+#include "fileio/run_time_error.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -16,10 +18,10 @@ void ReportRunTimeError(Console& con, int number) {
   con.TextColor(kLightRed);
   con.WriteLine();
   switch (number) {
-    case 150:
+    case fileio::error::kWriteProtected:
       con.WriteLine("The disk is write-protected!");
       return;
-    case 152:
+    case fileio::error::kDriveNotReady:
       con.WriteLine("Drive not ready!");
       return;
     default:
@@ -55,13 +57,13 @@ void ExitReport(ProgramContext& ctx, int exitCode, bool runTimeError) {
 
   if (runTimeError) {
     ReportRunTimeError(con, exitCode);
-  } else if (exitCode == 0) {
+  } else if (exitCode == fileio::exit_code::kNormal) {
     // Only a program that owns the screen places the cursor; a halt before the first
     // screen leaves its lines as they stand.
     if (con.OwnsScreen()) con.GotoXY(1, 24);
-  } else if (exitCode == 6) {
+  } else if (exitCode == fileio::exit_code::kClockGuard) {
     con.WriteLine("WARDESK must be in the same directory as TNCONFIG.DAT!");
-  } else if (exitCode == 50) {
+  } else if (exitCode == fileio::exit_code::kConfigNotFound) {
     con.WriteLine("Could not find configuration file: " + ctx.config.configFileName);
   }
   con.Flush();

@@ -7,6 +7,7 @@
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/dos_attributes.h"
+#include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
 #include "fileio/halt.h"
 #include "fileio/record_file.h"
@@ -45,7 +46,6 @@ constexpr std::string_view kRefusalMark = "\xC0\xAF";
 constexpr std::string_view kShades = "\xB2\xB1\xB0";
 
 constexpr int kListPauseMs = 150;
-constexpr int kGuardedStop = 0;
 
 std::string GameFile(const ProgramContext& ctx, std::string_view name) {
   return ctx.GamePath() + std::string(name);
@@ -65,7 +65,7 @@ std::string GameFile(const ProgramContext& ctx, std::string_view name) {
   news.WriteLine(std::string(kShades) + " Sysop attempted to load up WARDESK during a tournament game!");
   news.WriteLine();
   news.Close();
-  fileio::Halt(kGuardedStop);
+  fileio::Halt(fileio::exit_code::kGuardedStop);
 }
 
 // Appends the penalty's lines to the news log; a failure is passed over.
@@ -110,7 +110,7 @@ void TournamentPenalty(ProgramContext& ctx) {
   con.WriteLine("   even in a SUBDIRECTORY of the tournament directory!");
   con.TextColor(console::kLightGrey);
   con.WriteLine();
-  fileio::Halt(kGuardedStop);
+  fileio::Halt(fileio::exit_code::kGuardedStop);
 }
 
 void CheckGameFiles(ProgramContext& ctx) {
@@ -135,7 +135,7 @@ void CheckGameFiles(ProgramContext& ctx) {
   if (!anyMissing) return;
   con.FullWindow();
   con.GotoXY(1, 25);
-  fileio::Halt(kGuardedStop);
+  fileio::Halt(fileio::exit_code::kGuardedStop);
 }
 
 }  // namespace wardesk

@@ -233,6 +233,58 @@ TEST(TerminalBackend, TooSmallWindowShowsARequestUntilItGrows) {
   EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
   EXPECT_EQ(backend.AvailableRows(), 30);
 }
+// Output into a pipe, keys from the pseudo-terminal: the shape of `wardesk | head`. The
+// programs ignore SIGPIPE (their frame does), so a write to the pipe after its reader
+// left fails with EPIPE; this test program does the same while the pipe lives.
+class PipedOutput {
+ public:
+  PipedOutput() {
+    if (pipe2(fds_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe");
+    previous_ = std::signal(SIGPIPE, SIG_IGN);
+  }
+  ~PipedOutput() {
+    CloseReader();
+    close(fds_[1]);
+    std::signal(SIGPIPE, previous_);
+  }
+  int WriteEnd() const { return fds_[1]; }
+  void CloseReader() {
+    if (fds_[0] >= 0) close(fds_[0]);
+    fds_[0] = -1;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST(TerminalBackend, OutputWhoseReaderLeftEndsDrawingWithTheModesGivenBack) {
+  Pty pty;
+  const termios before = pty.Modes();
+  PipedOutput output;
+  {
+    TerminalBackend backend(pty.Slave(), output.WriteEnd());
+    ScreenModel screen = SampleScreen();
+    backend.Present(screen);
+    EXPECT_EQ(pty.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    output.CloseReader();
+    screen.Put(1, 1, {'x', MakeAttr(kWhite, kBlack)});
+    EXPECT_THROW(backend.Present(screen), OutputClosed);
+    EXPECT_THROW(backend.Beep(), OutputClosed);
+  }
+  EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+TEST(TerminalBackend, KeyWaitEndsWhenTheOutputsReaderLeaves) {
+  Pty pty;
+  PipedOutput output;
+  TerminalBackend backend(pty.Slave(), output.WriteEnd());
+  backend.Present(SampleScreen());  // all of it fits in the pipe: no write will fail
+  output.CloseReader();
+  pty.Type("x");  // a key that was typed meanwhile has nobody left to answer it
+  EXPECT_THROW(backend.ReadKey(true), OutputClosed);
+}
+
 
 // A fatal signal gives the terminal back and then takes the default action; a hang-up
 // writes nothing to the terminal.
