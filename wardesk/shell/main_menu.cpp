@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -25,7 +26,7 @@ struct MainMenuCommand {
 constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
     {'B', "Base Editor", nullptr},
     {'M', "Monster Editor", nullptr},
-    {'P', "Player Editor", nullptr},
+    {'P', "Player Editor", &PlayerEditor},
     {'T', "Terrain Editor", nullptr},
     {'W', "Wastelands Editor", nullptr},
     {'N', {}, nullptr},
