@@ -41,6 +41,14 @@ void PlayerEditorTest::RunUntilWaiting(const std::string& keys, const std::vecto
   EXPECT_THROW(RunEditorSession(dir.Path(), backend, "x " + keys, args), console::ScriptExhausted);
 }
 
+std::unique_ptr<console::ScriptedBackend> PlayerEditorTest::Stopped(const std::string& keys,
+                                                                   const std::vector<std::string>& args, int rows) {
+  auto own = std::make_unique<console::ScriptedBackend>();
+  own->SetAvailableRows(rows);
+  EXPECT_THROW(RunEditorSession(dir.Path(), *own, "x " + keys, args), console::ScriptExhausted) << keys;
+  return own;
+}
+
 gamedata::PlayerRecord PlayerEditorTest::Player(int n) const {
   return ReadAt<gamedata::PlayerRecord>(dir.File("USERFILE.TN"), gamedata::kPlayerRecordSize, n);
 }
@@ -100,6 +108,15 @@ Snapshot PlayerEditorTest::Files() const {
   Snapshot files;
   for (const char* name : kWatchedFiles) files[name] = dir.ReadFile(name);
   return files;
+}
+
+::testing::AssertionResult PlayerEditorTest::DataFilesUnchanged(const Snapshot& before) const {
+  std::string changed;
+  for (const auto& [name, bytes] : Files()) {
+    if (name != "FRONTIER.TN" && bytes != before.at(name)) changed += " " + name;
+  }
+  if (changed.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "changed:" << changed;
 }
 
 std::vector<gamedata::NewsRecord> PlayerEditorTest::NewsSince(const Snapshot& before) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class PlayerEditorTest : public ::testing::Test {
   int Run(const std::string& keys, const std::vector<std::string>& args = {});
   // Runs until the script is used up and the program waits for another key.
   void RunUntilWaiting(const std::string& keys, const std::vector<std::string>& args = {});
+  // The same on a backend of its own, for tests that run the program several times.
+  std::unique_ptr<console::ScriptedBackend> Stopped(const std::string& keys,
+                                                    const std::vector<std::string>& args = {}, int rows = 50);
 
   gamedata::PlayerRecord Player(int n) const;
   void PutPlayer(int n, const gamedata::PlayerRecord& player) const;
@@ -50,6 +54,8 @@ class PlayerEditorTest : public ::testing::Test {
 
   // "USERFILE.TN", "BANK.TN", "SQUADRON.TN", "PRISON.TN", "BASES.TN" and "FRONTIER.TN".
   Snapshot Files() const;
+  // Whether every data file but the news log is as in `before`; names those that are not.
+  ::testing::AssertionResult DataFilesUnchanged(const Snapshot& before) const;
   // The news lines written after `before` was taken.
   std::vector<gamedata::NewsRecord> NewsSince(const Snapshot& before) const;
   // Offsets of the bytes of record `n` (of `size` bytes) that differ, and whether any
