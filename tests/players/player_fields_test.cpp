@@ -128,7 +128,9 @@ TEST_F(PlayerEditorTest, QuoteDiseaseTogglesAndPasswordMask) {
   EXPECT_EQ(Get(Player(n), P::kFemale), Get(before, P::kFemale) ? 0 : 1);
   // The password is in no news line.
   const std::string password = Get(Player(n), P::kPassword);
-  for (const auto& line : NewsSince({{"FRONTIER.TN", {}}})) EXPECT_EQ(line.Text().find(password), std::string::npos);
+  for (const auto& line : NewsSince({{"FRONTIER.TN", {}}})) {
+    EXPECT_EQ(line.Text().find(password), std::string::npos) << line.Text();
+  }
 }
 
 TEST_F(PlayerEditorTest, HandleRenameReachesPrisonAndBasesAtOnce) {
