@@ -216,5 +216,32 @@ TEST_F(PlayerEditorTest, DeletingAMemberLeavesTheSquadron) {
   EXPECT_FALSE(ChangedOutside(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), 300, member));
 }
 
+// A bases file too short for its 40 bases: the rename has already renamed the prisoner
+// (a whole record) when the bases file fails; the run ends with the read error and the
+// bases file is as it was. A delete stops the same way before the slot is blanked.
+TEST_F(PlayerEditorTest, RenameOrDeleteFailingPartWayEndsWithTheError) {
+  const int n = PlainPlayer();
+  const int other = PlainPlayer(1);
+  const std::string handle = Get(Player(n), P::kHandle);
+  gamedata::PrisonRecord cell = Cell(2);
+  Set(cell, gamedata::PrisonRecord::kPrisonerName, handle);
+  PutCell(2, cell);
+  Bytes bases = dir.ReadFile("BASES.TN");
+  bases.resize(20 * gamedata::kBaseRecordSize);
+  dir.WriteFile("BASES.TN", bases);
+  const Snapshot before = Files();
+
+  EXPECT_EQ(Run(Load(n) + "B \"renamed\" Enter"), 100);
+  EXPECT_EQ(Get(Cell(2), gamedata::PrisonRecord::kPrisonerName), "RENAMED");
+  EXPECT_EQ(Files().at("PRISON.TN").size(), before.at("PRISON.TN").size());
+  EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
+  EXPECT_EQ(Files().at("USERFILE.TN"), before.at("USERFILE.TN"));
+  EXPECT_EQ(backend.RowText(4), "Exitcode  : 100");
+
+  EXPECT_EQ(Run(Load(other) + "F3 y"), 100);
+  EXPECT_EQ(Files().at("USERFILE.TN"), before.at("USERFILE.TN"));
+  EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
+}
+
 }  // namespace
 }  // namespace playertest
