@@ -54,6 +54,21 @@ TEST_F(PlayerEditorTest, WholeSessionChangesOnlyWhatItNames) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST_F(PlayerEditorTest, ShortSessionChangesOneField) {
+  const int n = PlainPlayer();
+  int next = n + 1;
+  while (gamedata::IsFreeSlot(Player(next))) ++next;
+  P player = Player(next);
+  Set(player, P::kStrength, 12);
+  PutPlayer(next, player);
+  const Snapshot before = Files();
+  EXPECT_EQ(RunEditorSession(dir.Path(), backend, ShortSessionKeys(n)), 0);
+  EXPECT_EQ(Get(Player(next), P::kStrength), 40);
+  EXPECT_EQ(ChangedOffsets(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), 300, next),
+            (std::vector<int>{118, 119}));
+  EXPECT_FALSE(ChangedOutside(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), 300, next));
+}
+
 }  // namespace
 }  // namespace playertest
 

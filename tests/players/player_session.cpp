@@ -18,6 +18,10 @@ std::string FullSessionKeys(int player, const std::string& newHandle) {
   return load + edit + rename + save + loan + squadron + remove + leave;
 }
 
+std::string ShortSessionKeys(int player) {
+  return "x P F1 \"" + std::to_string(player) + "\" Enter + I \"40\" Enter F4 Esc Esc Esc";
+}
+
 int RunEditorSession(const std::string& gameDir, console::ScriptedBackend& backend, const std::string& keys,
                      const std::vector<std::string>& args) {
   testsupport::ScopedCurrentDir inDir(gameDir);

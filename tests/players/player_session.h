@@ -16,6 +16,10 @@ namespace playertest {
 // a handle, a real name and a password and lead no squadron.
 std::string FullSessionKeys(int player, const std::string& newHandle);
 
+// The short session the bytes benchmark measures: P, load `player`, step to the next
+// player with "+", change his strength to 40, save, leave the editor and the program.
+std::string ShortSessionKeys(int player);
+
 // Runs the editor program in `gameDir` (which holds "TNCONFIG.DAT") with `args`, the keys
 // of `keys` appended to `backend`'s script. Returns the exit code; a script that runs out
 // before the program ends throws console::ScriptExhausted.
