@@ -30,7 +30,8 @@ TEST_F(ToolkitTest, EnterByteRejectsOutOfRangeWithNoticeAndKeepsValue) {
   std::uint8_t value = 7;
   backend.AddKeys("\"101\" Enter");
   // The notice waits for a key; the empty script stops the test right there.
-  EXPECT_THROW(EnterByte(ui, 0, 100, "Strength", "Strength", value, 0), console::ScriptExhausted);
+  EXPECT_THROW(EnterByte(ui, {.low = 0, .high = 100, .prompt = "Strength", .label = "Strength"}, value),
+               console::ScriptExhausted);
   // Centred on column 36, then a blinking hint to press Enter.
   EXPECT_EQ(backend.TextAt(23, 24, 30), "Invalid entry for Strength! \xAE\xD9");
   EXPECT_EQ(backend.AttrAt(23, 24) & 0x0F, console::kLightRed);
@@ -42,7 +43,8 @@ TEST_F(ToolkitTest, EnterByteRejectsOutOfRangeWithNoticeAndKeepsValue) {
 TEST_F(ToolkitTest, EnterByteStoresAcceptedValue) {
   std::uint8_t value = 7;
   backend.AddKeys("\"100\" Enter");
-  EnterByte(ui, 0, 100, "Strength", "Strength", value, 0);
+  EXPECT_EQ(EnterByte(ui, {.low = 0, .high = 100, .prompt = "Strength", .label = "Strength"}, value),
+            EntryOutcome::kAccepted);
   EXPECT_EQ(value, 100);
   EXPECT_TRUE(ui.dataChanged);
   con.Flush();
@@ -52,58 +54,60 @@ TEST_F(ToolkitTest, EnterByteStoresAcceptedValue) {
 TEST_F(ToolkitTest, NumericEntryEdgeCases) {
   std::int16_t integer = 5;
   backend.AddKeys("\"abc\" Enter");
-  EnterInteger(ui, -32768, 32767, "Number", "Number", integer, 0);
+  EXPECT_EQ(EnterInteger(ui, {.low = -32768, .high = 32767, .prompt = "Number", .label = "Number"}, integer),
+            EntryOutcome::kAccepted);
   EXPECT_EQ(integer, -999);  // not a number counts as -999, which is in range
 
   std::int32_t wide = 12;
   ui.dataChanged = false;
   backend.AddKeys("Enter");
-  EnterLongInt(ui, 0, 2000000, "Crystals", "Crystals", wide, 0);
+  EXPECT_EQ(EnterLongInt(ui, {.low = 0, .high = 2000000, .prompt = "Crystals", .label = "Crystals"}, wide),
+            EntryOutcome::kEmpty);
   EXPECT_EQ(wide, 12);
   EXPECT_FALSE(ui.dataChanged);
 
   std::uint16_t word = 1;
   backend.AddKeys("\"65535\" Enter");
-  EnterWord(ui, 0, 65535, "Word", "Word", word, 0);
+  EnterWord(ui, {.low = 0, .high = 65535, .prompt = "Word", .label = "Word"}, word);
   EXPECT_EQ(word, 65535);
 
   std::uint8_t byte = 3;
   backend.AddKeys("\"-1\" Enter X");
-  EnterByte(ui, 0, 99, "Byte", "Byte", byte, 0);  // the notice is dismissed by X
+  // The notice is dismissed by X.
+  EXPECT_EQ(EnterByte(ui, {.low = 0, .high = 99, .prompt = "Byte", .label = "Byte"}, byte),
+            EntryOutcome::kInvalid);
   EXPECT_EQ(byte, 3);
   EXPECT_EQ(ReadCommandKey(ui, "X"), 'X');  // and X stays for the next read
 }
 
 TEST_F(ToolkitTest, ReadNumberPromptAndInputLimit) {
-  bool empty = true;
-  bool invalid = true;
   con.GotoXY(1, 24);
   backend.AddKeys("\"123456789012345678901234\" Enter");
-  const std::int32_t value = ReadNumber(ui, -999, 2000000000, "Amount", "Amount", empty, invalid, 0);
-  EXPECT_EQ(value, -999);  // the 20 characters kept do not make a 32-bit number
-  EXPECT_FALSE(empty);
-  EXPECT_FALSE(invalid);
+  const NumberInput input =
+      ReadNumber(ui, {.low = -999, .high = 2000000000, .prompt = "Amount", .label = "Amount"});
+  EXPECT_EQ(input.value, -999);  // the 20 characters kept do not make a 32-bit number
+  EXPECT_EQ(input.outcome, EntryOutcome::kAccepted);
   EXPECT_EQ(backend.TextAt(1, 24, 30), "Amount ]: 12345678901234567890");
 }
 
 TEST_F(ToolkitTest, EnterTextKeepsBlanksUpToLengthThenTrims) {
   backend.AddKeys("Space Space \"xy\" Enter");
-  EXPECT_EQ(EnterText(ui, "Handle", 3, "ABC", 0), "X");
+  EXPECT_EQ(EnterText(ui, {.prompt = "Handle", .maxLength = 3}, "ABC"), "X");
   EXPECT_TRUE(ui.dataChanged);
 }
 
 TEST_F(ToolkitTest, EnterTextEmptyInputAndCase) {
   backend.AddKeys("Enter");
-  EXPECT_EQ(EnterText(ui, "Handle", 20, "OLD", 0), "OLD");
+  EXPECT_EQ(EnterText(ui, {.prompt = "Handle", .maxLength = 20}, "OLD"), "OLD");
   EXPECT_FALSE(ui.dataChanged);
 
   backend.AddKeys("Enter");
-  EXPECT_EQ(EnterText(ui, "Handle", 20, "!", 0), "");
+  EXPECT_EQ(EnterText(ui, {.prompt = "Handle", .maxLength = 20}, "!"), "");
 
   backend.AddKeys("\"Mixed Case\" Enter");
-  EXPECT_EQ(EnterText(ui, "$Password", 20, "", 0), "Mixed Case");
+  EXPECT_EQ(EnterText(ui, {.prompt = "$Password", .maxLength = 20}, ""), "Mixed Case");
   backend.AddKeys("\"Mixed Case\"");
-  EXPECT_THROW(EnterText(ui, "$Password", 20, "", 0), console::ScriptExhausted);
+  EXPECT_THROW(EnterText(ui, {.prompt = "$Password", .maxLength = 20}, ""), console::ScriptExhausted);
   EXPECT_EQ(Row(24), "Password :] Mixed Case");
 }
 

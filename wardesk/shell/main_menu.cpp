@@ -1,9 +1,11 @@
 #include "wardesk/shell/main_menu.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -12,9 +14,29 @@ namespace {
 
 constexpr int kPanelRows = 17;
 
-constexpr std::array<std::string_view, 5> kEditorLabels = {
-    "Base Editor", "Monster Editor", "Player Editor", "Terrain Editor", "Wastelands Editor",
+// One command of the main menu: its key, the label drawn as "[K]ey label" (none for a
+// key that is accepted but not listed), and the editor it opens (none: the menu is only
+// drawn again).
+struct MainMenuCommand {
+  char key;
+  std::string_view label;
+  void (*editor)(ProgramContext&);
 };
+
+constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
+    {'B', "Base Editor", nullptr},
+    {'M', "Monster Editor", nullptr},
+    {'P', "Player Editor", &PlayerEditor},
+    {'T', "Terrain Editor", nullptr},
+    {'W', "Wastelands Editor", nullptr},
+    {'N', {}, nullptr},
+}};
+
+std::string MainMenuKeys() {
+  std::string keys = keys::KeySet({keys::kEsc});
+  for (const MainMenuCommand& command : kMainMenu) keys.push_back(command.key);
+  return keys;
+}
 
 }  // namespace
 
@@ -24,28 +46,27 @@ void DrawMainMenu(ProgramContext& ctx) {
   ui.con.TextColor(console::kLightGreen);
   ui.con.Write("Commands Available:");
   int row = 7;
-  for (std::string_view label : kEditorLabels) {
+  for (const MainMenuCommand& command : kMainMenu) {
+    if (command.label.empty()) continue;
     ui.con.GotoXY(3, row++);
-    WriteKeyLabel(ui, label);
+    WriteKeyLabel(ui, command.label);
   }
   WriteMenuItem(ui, 3, 13, 1, "ESC", "Quit WARDESK");
 }
 
 void RunMainMenu(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
+  const std::string allowed = MainMenuKeys();
   for (;;) {
     ClearHeaderArea(ui);
     DotMenuPanel(ui, kPanelRows);
     DotDataPanel(ui, kPanelRows);
     DrawMainMenu(ctx);
     ui.dataChanged = false;
-    const std::uint8_t key = ReadCommandKey(ui, keys::KeySet({keys::kEsc}) + "BMNPTW");
-    switch (key) {
-      case keys::kEsc:
-        return;
-      default:
-        // The editors hang here as they are built; N only redraws the menu.
-        break;
+    const std::uint8_t key = ReadCommandKey(ui, allowed);
+    if (key == keys::kEsc) return;
+    for (const MainMenuCommand& command : kMainMenu) {
+      if (static_cast<std::uint8_t>(command.key) == key && command.editor) command.editor(ctx);
     }
   }
 }

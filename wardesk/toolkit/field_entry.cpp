@@ -23,71 +23,59 @@ void ClearEntryRow(UiState& ui, int row) {
 
 // Runs one numeric entry and stores the accepted value's low bits with `store`.
 template <typename Store>
-void EnterNumber(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-                 std::string_view fieldName, int row, Store store) {
-  row = ui.ResolveRow(row);
-  ClearEntryRow(ui, row);
-  bool empty = false;
-  bool invalid = false;
-  const std::int32_t value = ReadNumber(ui, low, high, prompt, fieldName, empty, invalid, row);
-  if (!empty && !invalid) store(value);
-  ClearEntryRow(ui, row);
+EntryOutcome EnterNumber(UiState& ui, NumberPrompt ask, Store store) {
+  ask.row = ui.ResolveRow(ask.row);
+  ClearEntryRow(ui, ask.row);
+  const NumberInput input = ReadNumber(ui, ask);
+  if (input.outcome == EntryOutcome::kAccepted) store(input.value);
+  ClearEntryRow(ui, ask.row);
+  return input.outcome;
 }
 
 }  // namespace
 
-std::int32_t ReadNumber(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-                        std::string_view fieldName, bool& empty, bool& invalid, int row) {
+NumberInput ReadNumber(UiState& ui, const NumberPrompt& ask) {
   console::Console& con = ui.con;
-  con.Write(std::string(prompt.substr(0, 80)) + " ]: ");
+  con.Write(std::string(ask.prompt.substr(0, 80)) + " ]: ");
   SetCursorVisible(ui, true);
-  const std::string input = con.ReadLine(kNumberInputLength);
+  const std::string typed = con.ReadLine(kNumberInputLength);
   SetCursorVisible(ui, false);
-  if (input.empty()) {
-    empty = true;
-    return kNotANumber;
-  }
-  empty = false;
-  std::int32_t value = kNotANumber;
-  if (!common::ParseLongInt(input, value)) value = kNotANumber;
-  if (value < low || value > high) {
-    ShowNotice(ui, "Invalid entry for " + std::string(fieldName.substr(0, 80)) + "!", row);
-    invalid = true;
+  NumberInput input;
+  if (typed.empty()) return input;
+  if (!common::ParseLongInt(typed, input.value)) input.value = kNotANumber;
+  if (input.value < ask.low || input.value > ask.high) {
+    ShowNotice(ui, "Invalid entry for " + std::string(ask.label.substr(0, 80)) + "!", ask.row);
+    input.outcome = EntryOutcome::kInvalid;
   } else {
-    invalid = false;
+    input.outcome = EntryOutcome::kAccepted;
     ui.dataChanged = true;
   }
-  return value;
+  return input;
 }
 
-void EnterByte(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-               std::string_view fieldName, std::uint8_t& target, int row) {
-  EnterNumber(ui, low, high, prompt, fieldName, row,
-              [&](std::int32_t v) { target = static_cast<std::uint8_t>(v & 0xFF); });
+EntryOutcome EnterByte(UiState& ui, const NumberPrompt& ask, std::uint8_t& target) {
+  return EnterNumber(ui, ask, [&](std::int32_t v) { target = static_cast<std::uint8_t>(v & 0xFF); });
 }
 
-void EnterInteger(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-                  std::string_view fieldName, std::int16_t& target, int row) {
-  EnterNumber(ui, low, high, prompt, fieldName, row, [&](std::int32_t v) {
+EntryOutcome EnterInteger(UiState& ui, const NumberPrompt& ask, std::int16_t& target) {
+  return EnterNumber(ui, ask, [&](std::int32_t v) {
     target = static_cast<std::int16_t>(static_cast<std::uint16_t>(v & 0xFFFF));
   });
 }
 
-void EnterWord(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-               std::string_view fieldName, std::uint16_t& target, int row) {
-  EnterNumber(ui, low, high, prompt, fieldName, row,
-              [&](std::int32_t v) { target = static_cast<std::uint16_t>(v & 0xFFFF); });
+EntryOutcome EnterWord(UiState& ui, const NumberPrompt& ask, std::uint16_t& target) {
+  return EnterNumber(ui, ask, [&](std::int32_t v) { target = static_cast<std::uint16_t>(v & 0xFFFF); });
 }
 
-void EnterLongInt(UiState& ui, std::int32_t low, std::int32_t high, std::string_view prompt,
-                  std::string_view fieldName, std::int32_t& target, int row) {
-  EnterNumber(ui, low, high, prompt, fieldName, row, [&](std::int32_t v) { target = v; });
+EntryOutcome EnterLongInt(UiState& ui, const NumberPrompt& ask, std::int32_t& target) {
+  return EnterNumber(ui, ask, [&](std::int32_t v) { target = v; });
 }
 
-std::string EnterText(UiState& ui, std::string_view prompt, int maxLength, std::string_view current,
-                      int row) {
+std::string EnterText(UiState& ui, const TextPrompt& ask, std::string_view current) {
   console::Console& con = ui.con;
-  row = ui.ResolveRow(row);
+  const std::string_view prompt = ask.prompt;
+  const int maxLength = ask.maxLength;
+  const int row = ui.ResolveRow(ask.row);
   ClearEntryRow(ui, row);
   const bool keepCase = !prompt.empty() && prompt.front() == '$';
   if (keepCase) {

@@ -1,0 +1,209 @@
+#include "wardesk/players/player_commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/name_tables.h"
+#include "console/colours.h"
+#include "gamedata/base_record.h"
+#include "gamedata/prison_record.h"
+#include "gamedata/record_io.h"
+#include "gamedata/squadron_record.h"
+#include "wardesk/toolkit/toolkit.h"
+
+namespace wardesk {
+
+namespace {
+
+using gamedata::PlayerRecord;
+
+constexpr int kRosterLastRecord = 99;  // record 100 is never listed
+
+// The player file may be shorter than its 101 records; the scans that say so stop at
+// its end.
+int RecordsInFile(const PlayerSession& session) { return static_cast<int>(session.file.Count()); }
+
+PlayerRecord ReadPlayer(const PlayerSession& session, int n) {
+  return gamedata::ReadRecord<PlayerRecord>(session.file, static_cast<std::uint32_t>(n));
+}
+
+void WritePlayer(PlayerSession& session, int n, const PlayerRecord& player) {
+  gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), player);
+}
+
+// A yes/no question at `column` of the prompt row in light red; `extra` keys answer no.
+bool AskAt(UiState& ui, int column, std::string_view question, std::string_view extra) {
+  const int row = ui.PromptRow();
+  ui.con.GotoXY(1, row);
+  ui.con.ClrEol();
+  ui.con.GotoXY(column, row);
+  ui.con.TextColor(console::kLightRed);
+  ui.con.Write(question);
+  SetCursorVisible(ui, true);
+  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
+  SetCursorVisible(ui, false);
+  ui.con.GotoXY(1, row);
+  ui.con.ClrEol();
+  return answer == 'Y';
+}
+
+void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player) {
+  console::Console& con = ui.con;
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%2d", number);
+  con.GotoXY(31, row);
+  con.TextColor(console::kYellow);
+  con.Write("[");
+  con.TextColor(console::kWhite);
+  con.Write(digits);
+  con.TextColor(console::kYellow);
+  con.Write("] ");
+  con.TextColor(console::kLightCyan);
+  con.Write(gamedata::Get(player, PlayerRecord::kRealName));
+  con.GotoXY(55, row);
+  con.Write(gamedata::Get(player, PlayerRecord::kHandle));
+}
+
+}  // namespace
+
+bool SavePlayer(PlayerSession& session) {
+  UiState& ui = session.ui;
+  const PlayerRecord& player = session.record;
+  if (!session.Loaded()) {
+    ShowNotice(ui, "There is no user to save at this time.", 0);
+    return false;
+  }
+  if (gamedata::Get(player, PlayerRecord::kHandle).empty()) {
+    ShowNotice(ui, "The alias name must be at least one character!", 0);
+    return false;
+  }
+  if (gamedata::Get(player, PlayerRecord::kRealName).empty()) {
+    ShowNotice(ui, "The user name must be at least one character!", 0);
+    return false;
+  }
+  if (gamedata::Get(player, PlayerRecord::kPassword).empty()) {
+    ShowNotice(ui, "Please enter a password for the user!", 0);
+    return false;
+  }
+  const std::string handle = session.Handle();
+  session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
+  WritePlayer(session, *session.number, player);
+  ui.dataChanged = false;
+  ShowNotice(ui, handle + " has been saved to disk!", 0);
+  return true;
+}
+
+void LoadPlayer(PlayerSession& session) {
+  UiState& ui = session.ui;
+  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ",
+              [&] { SavePlayer(session); });
+  const PlayerRecord remembered = session.record;
+  const std::optional<int> rememberedNumber = session.number;
+
+  const RecordNumberEntry entry = ReadRecordNumber(
+      ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
+           .maxLength = 3, .low = gamedata::kFirstPlayer, .high = gamedata::kLastPlayer});
+  if (entry.kind == RecordNumberEntry::Kind::kNumber) {
+    session.record = ReadPlayer(session, entry.number);
+    if (!gamedata::IsFreeSlot(session.record)) {
+      session.number = entry.number;
+      return;
+    }
+  }
+  ShowNotice(ui, entry.kind == RecordNumberEntry::Kind::kAboveRange ? "Invalid entry for user!"
+                                                                    : "There is no user at that record number!",
+             0);
+  session.record = remembered;
+  session.number = rememberedNumber;
+}
+
+void ShowRoster(PlayerSession& session) {
+  UiState& ui = session.ui;
+  console::Console& con = ui.con;
+  const int headRow = ui.tallScreen ? 6 : 5;
+  const int firstRow = ui.tallScreen ? 8 : 7;
+  const int pageLines = ui.tallScreen ? 35 : 13;
+  const int pauseRow = ui.tallScreen ? 44 : 21;
+  const int scanEnd = std::min(kRosterLastRecord, RecordsInFile(session) - 1);
+
+  int next = gamedata::kFirstPlayer;
+  for (;;) {
+    DotDataPanel(ui, 0);
+    con.TextColor(console::kLightGreen);
+    con.GotoXY(36, headRow);
+    con.Write("(Real Name)");
+    con.GotoXY(55, headRow);
+    con.Write("(Handle Name)");
+    int lines = 0;
+    while (next <= scanEnd && lines < pageLines) {
+      const PlayerRecord player = ReadPlayer(session, next);
+      if (!gamedata::IsFreeSlot(player)) DrawRosterLine(ui, firstRow + lines++, next, player);
+      ++next;
+    }
+    if (!ContinuePaging(ui, 38, pauseRow, next <= scanEnd)) return;
+  }
+}
+
+void MakeNewPlayer(PlayerSession& session) {
+  const int last = std::min(gamedata::kLastPlayer, RecordsInFile(session) - 1);
+  for (int n = gamedata::kFirstPlayer; n <= last; ++n) {
+    if (gamedata::IsFreeSlot(ReadPlayer(session, n))) {
+      session.number = n;
+      gamedata::ClearPlayerRecord(session.record);
+      session.ui.dataChanged = true;
+      return;
+    }
+  }
+  ShowNotice(session.ui, "All available slots for players are currently taken!", 0);
+}
+
+void DisbandSquadron(PlayerSession& session, int squadron) {
+  auto file = gamedata::OpenGameFile(session.GamePath(), common::kSquadronFileName,
+                                     gamedata::kSquadronRecordSize);
+  auto record = gamedata::ReadRecord<gamedata::SquadronRecord>(file, static_cast<std::uint32_t>(squadron));
+  gamedata::Set(record, gamedata::SquadronRecord::kSquadronName, "");
+  gamedata::Set(record, gamedata::SquadronRecord::kAccessCode, "");
+  gamedata::Set(record, gamedata::SquadronRecord::kLeaderName, "");
+  gamedata::WriteRecord(file, static_cast<std::uint32_t>(squadron), record);
+  file.Close();
+  gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
+}
+
+void DeletePlayer(PlayerSession& session) {
+  UiState& ui = session.ui;
+  if (!AskAt(ui, 10, "Are you sure you want to delete this player? (Y/N) ]: ",
+             keys::KeySet({keys::kEnter}))) {
+    return;
+  }
+  const std::string handle = session.Handle();
+  const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
+  if (squadron > gamedata::kSquadronLeaderOffset) {
+    DisbandSquadron(session, squadron - gamedata::kSquadronLeaderOffset);
+  }
+  gamedata::RenamePrisoner(session.GamePath(), handle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
+  session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
+  ShowNotice(ui, handle + " has been deleted!", 0);
+  gamedata::ClearPlayerRecord(session.record);
+  ui.dataChanged = false;
+  WritePlayer(session, *session.number, gamedata::BlankPlayerRecord());
+  session.number.reset();
+}
+
+void SwitchPlayer(PlayerSession& session, int step) {
+  if (session.ui.dataChanged) {
+    ShowNotice(session.ui, "(+) and (-) not available after player has been changed", 0);
+    return;
+  }
+  const int start = *session.number;
+  int n = start;
+  do {
+    n += step;
+    if (n > gamedata::kLastPlayer) n = gamedata::kFirstPlayer;
+    if (n < gamedata::kFirstPlayer) n = gamedata::kLastPlayer;
+    session.record = ReadPlayer(session, n);
+  } while (n != start && gamedata::IsFreeSlot(session.record));
+  session.number = n;
+}
+
+}  // namespace wardesk

@@ -1,0 +1,30 @@
+#pragma once
+// The player editor's working state while it runs: the open player file, the loaded
+// record and its number, and the page of fields shown on the 25-row screen.
+#include <optional>
+#include <string>
+
+#include "fileio/record_file.h"
+#include "gamedata/player_record.h"
+#include "wardesk/shell/program_context.h"
+
+namespace wardesk {
+
+struct PlayerSession {
+  using Record = gamedata::PlayerRecord;
+
+  explicit PlayerSession(ProgramContext& context) : ctx(context), ui(context.ui) {}
+
+  ProgramContext& ctx;
+  UiState& ui;
+  fileio::RecordFile file;     // "USERFILE.TN", open while the editor runs
+  Record record;               // the loaded player, edited in memory
+  std::optional<int> number;   // 1..100 while a player is loaded or being made
+  int statPage = 1;            // 1..3, the page of fields on the 25-row screen
+
+  bool Loaded() const { return number.has_value(); }
+  const std::string& GamePath() const { return ctx.GamePath(); }
+  std::string Handle() const { return gamedata::Get(record, Record::kHandle); }
+};
+
+}  // namespace wardesk
