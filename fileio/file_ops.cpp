@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "fileio/directory_names.h"
 #include "fileio/dos_name_match.h"
@@ -28,13 +29,17 @@ std::string DirectoryOf(const std::string& hostPath) {
   return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
+// The temporary files of a replacement start with this; none outlives the replacement.
+constexpr std::string_view kTemporaryPrefix = ".tarn-replace-";
+// More links than this in a row is a loop.
+constexpr int kMaxSymlinks = 40;
+
 // Gives the new file the permissions and owner of the file it replaces, or the
 // permissions a newly created file would get, so that the game can still open it.
-void TakeOverModeAndOwner(int fd, const std::string& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+void TakeOverModeAndOwner(int fd, const struct stat* old) {
+  if (old != nullptr) {
+    ::fchmod(fd, old->st_mode & 07777);
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
       // Only the superuser may give a file away; the caller's own files keep their owner.
     }
     return;
@@ -42,6 +47,59 @@ void TakeOverModeAndOwner(int fd, const std::string& target) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);
+}
+
+// The path that `hostPath` names once every symlink on its last component is followed
+// (a dangling link gives the path of the file it would create). 0 or the error number.
+int FollowSymlinks(const std::string& hostPath, std::string& target) {
+  target = hostPath;
+  for (int hops = 0; hops < kMaxSymlinks; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, target);
+    link.resize(static_cast<std::size_t>(length));
+    target = (!link.empty() && link.front() == '/') ? link : DirectoryOf(target) + link;
+  }
+  return error::kAccessDenied;  // a loop of links names no file
+}
+
+// Writes `bytes` over the file's old contents and cuts it to their length. A failure
+// puts the old contents back as far as the disk lets it before the error is raised.
+void WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+  int fd = -1;
+  if (const int number = detail::OpenHostPath(target, O_RDWR, fd)) {
+    detail::ThrowRunTimeError(number, "replacing", target);
+  }
+  struct stat st {};
+  std::vector<std::uint8_t> previous;
+  int number = 0;
+  if (::fstat(fd, &st) != 0) {
+    number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+  } else {
+    previous.resize(static_cast<std::size_t>(st.st_size));
+    const detail::IoResult saved = detail::ReadAt(fd, previous.data(), previous.size(), 0);
+    if (saved.err != 0) number = RunTimeErrorFromErrno(saved.err, IoDirection::kRead, target);
+    previous.resize(saved.done);
+  }
+  if (number == 0) {
+    const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), 0);
+    if (written.done != bytes.size()) {
+      number = detail::WriteFailureNumber(written, target);
+    } else if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+      number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+    }
+    if (number != 0) {
+      detail::WriteAt(fd, previous.data(), previous.size(), 0);
+      while (::ftruncate(fd, static_cast<off_t>(previous.size())) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  if (::close(fd) != 0 && errno != EINTR && number == 0) {
+    number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+  }
+  if (number != 0) detail::ThrowRunTimeError(number, "replacing", target);
 }
 
 }  // namespace
@@ -91,13 +149,25 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
 
 void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
-  const std::string& target = resolved.hostPath;
-  if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", target);
+  if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
+  // A symlink stays a symlink: the file it names is the one replaced.
+  std::string target;
+  if (const int number = FollowSymlinks(resolved.hostPath, target)) {
+    detail::ThrowRunTimeError(number, "replacing", resolved.hostPath);
+  }
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || detail::IsReadOnlyMode(old.st_mode))) {
+    detail::ThrowRunTimeError(error::kAccessDenied, "replacing", target);
+  }
 
   // The temporary file lives beside the target, so the rename never crosses file systems.
-  std::string temporary = DirectoryOf(target) + ".tarn-replace-XXXXXX";
+  std::string temporary = DirectoryOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
+    // A directory that takes no new file (no write permission, no free inode) still lets
+    // an existing file be written.
+    if (exists) return WriteInPlace(target, bytes);
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, temporary),
                               "replacing", target);
   }
@@ -107,7 +177,7 @@ void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_
     detail::ThrowRunTimeError(number, "replacing", target);
   };
 
-  TakeOverModeAndOwner(fd, target);
+  TakeOverModeAndOwner(fd, exists ? &old : nullptr);
   const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), -1);
   if (written.done != bytes.size()) fail(detail::WriteFailureNumber(written, target), true);
   if (::fsync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
@@ -117,6 +187,7 @@ void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
+  if (!exists) detail::NoteNameCreated(target);
 
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.

@@ -52,31 +52,60 @@ int WriteFailureNumber(const IoResult& result, const std::string& hostPath) {
   return RunTimeErrorFromErrno(result.err, IoDirection::kWrite, hostPath);
 }
 
+bool IsReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath) {
   fd = -1;
   ResolvedPath resolved = ResolveDosPath(dosName);
   hostPath = std::move(resolved.hostPath);
   if (resolved.error != 0) return resolved.error;
+  return OpenHostPath(hostPath, flags, fd);
+}
+
+int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
+  fd = -1;
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+
+  // Looked at before opening: a FIFO, device or socket is refused without being opened
+  // (opening a device can act on it), and a read-only file is never truncated.
+  struct stat before {};
+  if (::stat(hostPath.c_str(), &before) == 0) {
+    if (!S_ISREG(before.st_mode)) return error::kAccessDenied;
+    if (writing && IsReadOnlyMode(before.st_mode)) return error::kAccessDenied;
+  }
+
+  // Opened without blocking in case the name became a FIFO meanwhile.
   int opened;
   do {
-    opened = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+    opened = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, hostPath);
-  if (flags & O_CREAT) NoteNameCreated(hostPath);
-  // A directory cannot be opened for writing (EISDIR); only a reading open needs the check.
-  if ((flags & O_ACCMODE) != O_RDONLY) {
-    fd = opened;
-    return 0;
+  if (opened < 0) {
+    const int err = errno;
+    // A FIFO without a reader, or a socket: not a file, whatever the errno says.
+    struct stat now {};
+    if (err == ENXIO && ::stat(hostPath.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+      return error::kAccessDenied;
+    }
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
+  if (flags & O_CREAT) NoteNameCreated(hostPath);
   struct stat st {};
   if (::fstat(opened, &st) != 0) {
     const int err = errno;
     ::close(opened);
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
-  if (S_ISDIR(st.st_mode)) {
+  // Only a regular file is a file: a directory is refused as DOS refuses it, and so is
+  // anything else (a reading open of a FIFO would wait for a writer for good).
+  if (!S_ISREG(st.st_mode)) {
     ::close(opened);
     return error::kAccessDenied;
+  }
+  const int status = ::fcntl(opened, F_GETFL);
+  if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(opened);
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
   fd = opened;
   return 0;

@@ -23,6 +23,8 @@ constexpr int kCtrlZ = 26;
 constexpr off_t kAppendScanBlock = 128;
 // Text is gathered and written in pieces of about this size.
 constexpr std::size_t kWriteBufferSize = 4096;
+// Text is read in pieces of this size.
+constexpr std::size_t kReadBufferSize = 4096;
 
 void DropTrailingCr(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -57,12 +59,7 @@ int TextReader::TryOpen(std::string_view dosName, TextReader& reader) {
   int fd = -1;
   const int number = detail::OpenResolved(dosName, O_RDONLY, fd, reader.hostPath_);
   if (number != 0) return number;
-  reader.file_ = ::fdopen(fd, "rb");
-  if (reader.file_ == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    return RunTimeErrorFromErrno(err, IoDirection::kOpen, reader.hostPath_);
-  }
+  reader.fd_ = fd;
   return 0;
 }
 
@@ -74,74 +71,85 @@ TextReader TextReader::Open(std::string_view dosName) {
 }
 
 TextReader::TextReader(TextReader&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)),
+    : fd_(std::exchange(other.fd_, -1)),
       ended_(other.ended_),
+      buffer_(std::move(other.buffer_)),
+      bufferAt_(other.bufferAt_),
+      fileOffset_(other.fileOffset_),
       hostPath_(std::move(other.hostPath_)) {}
 
 TextReader& TextReader::operator=(TextReader&& other) noexcept {
   if (this != &other) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
     ended_ = other.ended_;
+    buffer_ = std::move(other.buffer_);
+    bufferAt_ = other.bufferAt_;
+    fileOffset_ = other.fileOffset_;
     hostPath_ = std::move(other.hostPath_);
   }
   return *this;
 }
 
-TextReader::~TextReader() {
-  if (file_ != nullptr) std::fclose(file_);
+TextReader::~TextReader() { Close(); }
+
+int TextReader::PeekByte() {
+  if (bufferAt_ < buffer_.size()) return static_cast<unsigned char>(buffer_[bufferAt_]);
+  buffer_.resize(kReadBufferSize);
+  const detail::IoResult got = detail::ReadAt(fd_, buffer_.data(), buffer_.size(), fileOffset_);
+  if (got.err != 0) {
+    buffer_.clear();
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(got.err, IoDirection::kRead, hostPath_),
+                              "reading", hostPath_);
+  }
+  buffer_.resize(got.done);
+  bufferAt_ = 0;
+  fileOffset_ += static_cast<off_t>(got.done);
+  if (buffer_.empty()) return -1;
+  return static_cast<unsigned char>(buffer_[0]);
 }
 
-std::optional<std::string> TextReader::ReadLine() {
-  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+int TextReader::NextByte() {
+  const int c = PeekByte();
+  if (c >= 0) ++bufferAt_;
+  return c;
+}
+
+std::optional<std::string> TextReader::ReadLine(std::size_t keep) {
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
   if (ended_) return std::nullopt;
   std::string line;
   bool readAny = false;
   for (;;) {
-    const int c = std::getc(file_);
-    if (c == EOF) {
-      if (std::ferror(file_)) {
-        detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
-                                  "reading", hostPath_);
-      }
-      ended_ = true;
-      break;
-    }
-    if (c == kCtrlZ) {
-      ended_ = true;  // the end of the text, whatever follows it
+    const int c = NextByte();
+    if (c < 0 || c == kCtrlZ) {
+      ended_ = true;  // the physical end, or the end of the text whatever follows it
       break;
     }
     readAny = true;
     if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
+    // One more than is kept, so that a CR ending a line of exactly `keep` characters is
+    // told from a character of the line.
+    if (line.size() <= keep) line.push_back(static_cast<char>(c));
   }
   if (!readAny) return std::nullopt;
   DropTrailingCr(line);
+  if (line.size() > keep) line.resize(keep);
   return line;
 }
 
 bool TextReader::AtEnd() {
-  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
   if (ended_) return true;
-  const int c = std::getc(file_);
-  if (c == EOF) {
-    if (std::ferror(file_)) {
-      detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
-                                "reading", hostPath_);
-    }
-    ended_ = true;
-    return true;
-  }
-  if (c == kCtrlZ) {
-    ended_ = true;
-    return true;
-  }
-  std::ungetc(c, file_);
-  return false;
+  const int c = PeekByte();
+  if (c < 0 || c == kCtrlZ) ended_ = true;
+  return ended_;
 }
 
 void TextReader::Close() {
-  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  buffer_.clear();
+  bufferAt_ = 0;
 }
 
 // ---- TextWriter

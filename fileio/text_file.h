@@ -1,12 +1,18 @@
 #pragma once
 // DOS text files: lines end with CR LF when written; reading accepts CR LF or LF and
 // stops at a Ctrl-Z (code 26) as at the physical end.
-#include <cstdio>
+#include <sys/types.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fileio {
+
+// The characters a DOS string holds: a line is kept up to this length when read.
+inline constexpr std::size_t kDosStringLength = 255;
 
 class TextReader {
  public:
@@ -18,16 +24,27 @@ class TextReader {
   TextReader() = default;
   TextReader(TextReader&& other) noexcept;
   TextReader& operator=(TextReader&& other) noexcept;
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
   ~TextReader();
 
-  // The next line without its line end, or nothing at the end of the file. Checked.
-  std::optional<std::string> ReadLine();
+  // The next line without its line end, or nothing at the end of the file. At most
+  // `keep` characters are kept; the rest of a longer line is read past and dropped, so
+  // that a file without line ends costs no more memory than one line. Checked.
+  std::optional<std::string> ReadLine(std::size_t keep = kDosStringLength);
   bool AtEnd();
   void Close();
 
  private:
-  std::FILE* file_ = nullptr;
+  // The next byte, or -1 at the end of the file. Checked.
+  int NextByte();
+  int PeekByte();
+
+  int fd_ = -1;
   bool ended_ = false;
+  std::vector<char> buffer_;
+  std::size_t bufferAt_ = 0;
+  off_t fileOffset_ = 0;
   std::string hostPath_;
 };
 
