@@ -1,4 +1,5 @@
 // Read and write loops and the one place that builds a run-time error's message.
+#include "fileio/file_calls.h"
 #include "fileio/posix_io.h"
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@ IoResult ReadAt(int fd, void* buffer, std::size_t n, off_t offset) {
   auto* bytes = static_cast<char*>(buffer);
   while (result.done < n) {
     const ssize_t got =
-        ::pread(fd, bytes + result.done, n - result.done, offset + static_cast<off_t>(result.done));
+        calls::ReadAt(fd, bytes + result.done, n - result.done, offset + static_cast<off_t>(result.done));
     if (got < 0) {
       if (errno == EINTR) continue;
       result.err = errno;
@@ -33,9 +34,9 @@ IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset) {
   IoResult result;
   const auto* bytes = static_cast<const char*>(buffer);
   while (result.done < n) {
-    const ssize_t put = offset < 0 ? ::write(fd, bytes + result.done, n - result.done)
-                                   : ::pwrite(fd, bytes + result.done, n - result.done,
-                                              offset + static_cast<off_t>(result.done));
+    const ssize_t put = offset < 0 ? calls::Write(fd, bytes + result.done, n - result.done)
+                                   : calls::WriteAt(fd, bytes + result.done, n - result.done,
+                                                    offset + static_cast<off_t>(result.done));
     if (put < 0) {
       if (errno == EINTR) continue;
       result.err = errno;
@@ -77,7 +78,7 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
   // Opened without blocking in case the name became a FIFO meanwhile.
   int opened;
   do {
-    opened = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    opened = calls::Open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (opened < 0 && errno == EINTR);
   if (opened < 0) {
     const int err = errno;
@@ -90,21 +91,21 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
   }
   if (flags & O_CREAT) NoteNameCreated(hostPath);
   struct stat st {};
-  if (::fstat(opened, &st) != 0) {
+  if (calls::StatOpen(opened, &st) != 0) {
     const int err = errno;
-    ::close(opened);
+    calls::Close(opened);
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
   // Only a regular file is a file: a directory is refused as DOS refuses it, and so is
   // anything else (a reading open of a FIFO would wait for a writer for good).
   if (!S_ISREG(st.st_mode)) {
-    ::close(opened);
+    calls::Close(opened);
     return error::kAccessDenied;
   }
   const int status = ::fcntl(opened, F_GETFL);
   if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0) {
     const int err = errno;
-    ::close(opened);
+    calls::Close(opened);
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
   fd = opened;

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,12 @@ bool IsReadOnlyMode(mode_t mode);
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath);
 // The same on a path of this host, already resolved.
 int OpenHostPath(const std::string& hostPath, int flags, int& fd);
+
+// Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes);
+// 0 when ReplaceHostFile may replace the file at `hostPath`, else the error number it
+// would end with before writing anything (a read-only file, a name that is no file).
+int CheckReplaceable(const std::string& hostPath);
 
 // Throws the run-time error `number` for the step on the file.
 [[noreturn]] void ThrowRunTimeError(int number, std::string_view step, const std::string& hostPath);

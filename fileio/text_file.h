@@ -50,7 +50,11 @@ class TextReader {
 
 class TextWriter {
  public:
-  // Creates the file or truncates it. Checked.
+  // Makes the file whole: the text is gathered and, at Close, replaces the file's old
+  // contents in one step (through a temporary file, see ReplaceFileAtomically), so a
+  // failure never leaves a half-written file and a writer dropped without Close (a
+  // run-time error on the way) leaves the old file as it was. A read-only file or a name
+  // that is no file is refused here (5). Checked.
   static TextWriter Create(std::string_view dosName);
   // Opens an existing file for appending; a Ctrl-Z that ends the old text is removed
   // first, as DOS does. Checked.
@@ -61,7 +65,7 @@ class TextWriter {
   TextWriter() = default;
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&& other) noexcept;
-  ~TextWriter();  // closes quietly
+  ~TextWriter();  // an appending writer closes quietly; a created one is dropped
 
   // Each step is checked; the text is written as its bytes (CP437).
   void Write(std::string_view text);
@@ -69,11 +73,14 @@ class TextWriter {
   void Close();  // checked: buffered bytes that cannot be written are a write error
   int TryClose();  // unchecked form of Close
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return open_; }
 
  private:
   void FlushBuffer();
-  int fd_ = -1;
+  void Drop();
+  bool open_ = false;
+  bool whole_ = false;  // made whole at Close, instead of appended as it goes
+  int fd_ = -1;         // the file appended to
   std::string buffer_;
   std::string hostPath_;
 };
