@@ -1,14 +1,15 @@
 #include "fileio/directory_names.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "fileio/dos_name_match.h"
+#include "fileio/file_calls.h"
 
 namespace fileio::detail {
 
@@ -48,28 +49,27 @@ std::optional<DirectoryStamp> StampOf(const std::string& dir) {
   return DirectoryStamp{st.st_dev, st.st_ino, st.st_mtim};
 }
 
-std::optional<Listing> ReadListing(const std::string& dir, const DirectoryStamp& stamp) {
-  std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(DirArgument(dir)), &::closedir);
-  if (!handle) return std::nullopt;
+std::optional<Listing> ReadListing(const std::string& dir, const DirectoryStamp& stamp, int& err) {
+  std::vector<std::string> names;
+  err = calls::ListDirectory(DirArgument(dir), names);
+  if (err != 0) return std::nullopt;
   Listing listing;
   listing.stamp = stamp;
-  while (const dirent* entry = ::readdir(handle.get())) {
-    const std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue;
-    listing.names[UpperAscii(name)].insert(std::string(name));
-  }
+  for (std::string& name : names) listing.names[UpperAscii(name)].insert(std::move(name));
   return listing;
 }
 
-// The listing of `dir` as it is now, read again when the directory changed.
-const Listing* CurrentListing(const std::string& dir) {
+// The listing of `dir` as it is now, read again when the directory changed; nothing
+// when there is no such directory, or (with `err` set) when it cannot be read.
+const Listing* CurrentListing(const std::string& dir, int& err) {
+  err = 0;
   const std::optional<DirectoryStamp> stamp = StampOf(dir);
   if (!stamp) return nullptr;
   auto& listings = Listings();
   if (auto found = listings.find(dir); found != listings.end() && found->second.stamp == *stamp) {
     return &found->second;
   }
-  std::optional<Listing> fresh = ReadListing(dir, *stamp);
+  std::optional<Listing> fresh = ReadListing(dir, *stamp, err);
   if (!fresh) return nullptr;
   if (listings.size() >= kMaxListings && listings.find(dir) == listings.end()) listings.erase(listings.begin());
   return &(listings[dir] = std::move(*fresh));
@@ -101,8 +101,8 @@ void NoteChange(const std::string& hostPath, Change change) {
 
 }  // namespace
 
-std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component) {
-  const Listing* listing = CurrentListing(dir);
+std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component, int& err) {
+  const Listing* listing = CurrentListing(dir, err);
   if (!listing) return std::nullopt;
   const auto match = listing->names.find(UpperAscii(component));
   if (match == listing->names.end() || match->second.empty()) return std::nullopt;

@@ -11,8 +11,9 @@
 namespace fileio::detail {
 
 // The lowest name in byte order in `dir` (empty: the current directory) that equals
-// `component` without regard to case.
-std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component);
+// `component` without regard to case. `err` is set to the errno when the directory
+// exists but cannot be read (0 otherwise).
+std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component, int& err);
 
 // This layer has just created, or removed, the file at `hostPath`.
 void NoteNameCreated(const std::string& hostPath);

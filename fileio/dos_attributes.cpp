@@ -2,18 +2,14 @@
 // others-execute bit, chosen by what the file's file system offers.
 #include "fileio/dos_attributes.h"
 
-#include <fcntl.h>
 #include <linux/magic.h>
-#include <linux/msdos_fs.h>
-#include <sys/ioctl.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 #include "fileio/dos_attrib_value.h"
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
 #include "fileio/posix_io.h"
 #include "fileio/run_time_error.h"
 
@@ -23,24 +19,6 @@ namespace {
 
 // The bits a DOS attribute byte can hold.
 constexpr std::uint32_t kAttributeByte = 0x3F;
-
-int FatIoctl(const char* path, unsigned long request, std::uint32_t* attributes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  const int result = ::ioctl(fd, request, attributes);
-  const int err = errno;
-  ::close(fd);
-  errno = err;
-  return result;
-}
-
-int HostGetFatAttributes(const char* path, std::uint32_t* attributes) {
-  return FatIoctl(path, FAT_IOCTL_GET_ATTRIBUTES, attributes);
-}
-
-int HostSetFatAttributes(const char* path, std::uint32_t attributes) {
-  return FatIoctl(path, FAT_IOCTL_SET_ATTRIBUTES, &attributes);
-}
 
 bool NoUserXattrs(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 
@@ -132,11 +110,12 @@ int StoreAttributes(const AttributeCalls& calls, const std::string& hostPath,
 }  // namespace
 
 const AttributeCalls& HostAttributeCalls() {
-  static const AttributeCalls calls{
-      &::statfs, &::getxattr, &::setxattr, &HostGetFatAttributes, &HostSetFatAttributes,
-      &::stat,   &::chmod,
+  // Through the file layer's switch, like every other step on a file.
+  static const AttributeCalls hostCalls{
+      &calls::StatFileSystem,   &calls::GetXattr, &calls::SetXattr, &calls::GetFatAttributes,
+      &calls::SetFatAttributes, &calls::StatName, &calls::ChangeMode,
   };
-  return calls;
+  return hostCalls;
 }
 
 int ReadDosAttributes(const AttributeCalls& calls, const std::string& hostPath,

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "fileio/directory_names.h"
@@ -120,13 +121,19 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
   if (parts.empty()) return {base.empty() ? std::string(".") : base, 0};
 
   std::string current = base;
+  int unreadable = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
     const std::string exact = Join(current, parts[i]);
     if (NameExists(exact)) {
       current = exact;
-    } else if (const auto match = detail::FindCaseMatch(current, parts[i])) {
+    } else if (const auto match = detail::FindCaseMatch(current, parts[i], unreadable)) {
       current = Join(current, *match);
+    } else if (unreadable != 0 && unreadable != EACCES && unreadable != EPERM) {
+      // The name cannot be looked up: a failing disk, not a missing file. (A directory
+      // that may be searched but not listed only takes exact names.)
+      for (std::size_t j = i; j < parts.size(); ++j) current = Join(current, parts[j]);
+      return {current, RunTimeErrorFromErrno(unreadable, IoDirection::kRead, current)};
     } else {
       current = exact;  // kept as given: the name a new file is created under
     }

@@ -34,7 +34,8 @@ void ClearMissedDrive();
 
 struct ResolvedPath {
   std::string hostPath;  // usable with POSIX calls when error is 0
-  int error = 0;         // 0, or 3 (path not found: unmapped drive, missing directory)
+  int error = 0;  // 0, 3 (path not found: unmapped drive, missing directory), or the
+                  // error of a directory that could not be read for a case-blind match
 };
 
 // Resolves a DOS name: backslashes become slashes, a drive prefix goes through the

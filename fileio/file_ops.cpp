@@ -2,7 +2,6 @@
 // directory search.
 #include "fileio/file_ops.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "fileio/directory_names.h"
+#include "fileio/file_calls.h"
 #include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
 #include "fileio/posix_io.h"
@@ -28,20 +29,82 @@ std::string DirectoryOf(const std::string& hostPath) {
   return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
+// The temporary files of a replacement start with this; none outlives the replacement.
+constexpr std::string_view kTemporaryPrefix = ".tarn-replace-";
+// More links than this in a row is a loop.
+constexpr int kMaxSymlinks = 40;
+
 // Gives the new file the permissions and owner of the file it replaces, or the
 // permissions a newly created file would get, so that the game can still open it.
-void TakeOverModeAndOwner(int fd, const std::string& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+// Returns 0 or the errno: a file left with the temporary file's private mode must not
+// take the old one's place.
+int TakeOverModeAndOwner(int fd, const struct stat* old) {
+  mode_t mode = 0;
+  if (old != nullptr) {
+    mode = old->st_mode & 07777;
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
       // Only the superuser may give a file away; the caller's own files keep their owner.
     }
-    return;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
   }
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  return calls::ChangeModeOpen(fd, mode) == 0 ? 0 : errno;
+}
+
+// The path that `hostPath` names once every symlink on its last component is followed
+// (a dangling link gives the path of the file it would create). 0 or the error number.
+int FollowSymlinks(const std::string& hostPath, std::string& target) {
+  target = hostPath;
+  for (int hops = 0; hops < kMaxSymlinks; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, target);
+    link.resize(static_cast<std::size_t>(length));
+    target = (!link.empty() && link.front() == '/') ? link : DirectoryOf(target) + link;
+  }
+  return error::kAccessDenied;  // a loop of links names no file
+}
+
+// Writes `bytes` over the file's old contents and cuts it to their length. A failure
+// puts the old contents back as far as the disk lets it before the error is raised.
+void WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+  int fd = -1;
+  if (const int number = detail::OpenHostPath(target, O_RDWR, fd)) {
+    detail::ThrowRunTimeError(number, "replacing", target);
+  }
+  struct stat st {};
+  std::vector<std::uint8_t> previous;
+  int number = 0;
+  if (calls::StatOpen(fd, &st) != 0) {
+    number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+  } else {
+    previous.resize(static_cast<std::size_t>(st.st_size));
+    const detail::IoResult saved = detail::ReadAt(fd, previous.data(), previous.size(), 0);
+    if (saved.err != 0) number = RunTimeErrorFromErrno(saved.err, IoDirection::kRead, target);
+    previous.resize(saved.done);
+  }
+  if (number == 0) {
+    const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), 0);
+    if (written.done != bytes.size()) {
+      number = detail::WriteFailureNumber(written, target);
+    } else if (calls::Truncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+               calls::Sync(fd) != 0) {
+      number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+    }
+    if (number != 0) {
+      detail::WriteAt(fd, previous.data(), previous.size(), 0);
+      while (calls::Truncate(fd, static_cast<off_t>(previous.size())) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  if (calls::Close(fd) != 0 && errno != EINTR && number == 0) {
+    number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, target);
+  }
+  if (number != 0) detail::ThrowRunTimeError(number, "replacing", target);
 }
 
 }  // namespace
@@ -50,14 +113,14 @@ bool FileExists(std::string_view dosName) {
   int fd = -1;
   std::string hostPath;
   if (detail::OpenResolved(dosName, O_RDONLY, fd, hostPath) != 0) return false;
-  ::close(fd);
+  calls::Close(fd);
   return true;
 }
 
 int TryEraseFile(std::string_view dosName) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) return resolved.error;
-  if (::unlink(resolved.hostPath.c_str()) != 0) {
+  if (calls::Erase(resolved.hostPath.c_str()) != 0) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, resolved.hostPath);
   }
   detail::NoteNameRemoved(resolved.hostPath);
@@ -79,9 +142,9 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
   const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath);
   if (number != 0) detail::ThrowRunTimeError(number, "opening", hostPath);
   struct stat st {};
-  const int statResult = ::fstat(fd, &st);
+  const int statResult = calls::StatOpen(fd, &st);
   const int err = errno;
-  ::close(fd);
+  calls::Close(fd);
   if (statResult != 0) {
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(err, IoDirection::kRead, hostPath), "sizing",
                               hostPath);
@@ -91,43 +154,76 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
 
 void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
-  const std::string& target = resolved.hostPath;
-  if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", target);
+  if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
+  detail::ReplaceHostFile(resolved.hostPath, bytes);
+}
+
+namespace detail {
+
+int CheckReplaceable(const std::string& hostPath) {
+  std::string target;
+  if (const int number = FollowSymlinks(hostPath, target)) return number;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && (!S_ISREG(old.st_mode) || IsReadOnlyMode(old.st_mode))) {
+    return error::kAccessDenied;
+  }
+  return 0;
+}
+
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes) {
+  // A symlink stays a symlink: the file it names is the one replaced.
+  std::string target;
+  if (const int number = FollowSymlinks(hostPath, target)) {
+    detail::ThrowRunTimeError(number, "replacing", hostPath);
+  }
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || detail::IsReadOnlyMode(old.st_mode))) {
+    detail::ThrowRunTimeError(error::kAccessDenied, "replacing", target);
+  }
 
   // The temporary file lives beside the target, so the rename never crosses file systems.
-  std::string temporary = DirectoryOf(target) + ".tarn-replace-XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary = DirectoryOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
+  const int fd = calls::MakeTemporary(temporary, O_CLOEXEC);
   if (fd < 0) {
+    // A directory that takes no new file (no write permission, no free inode) still lets
+    // an existing file be written.
+    if (exists) return WriteInPlace(target, bytes);
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, temporary),
                               "replacing", target);
   }
   const auto fail = [&](int number, bool open) {
-    if (open) ::close(fd);
-    ::unlink(temporary.c_str());
+    if (open) calls::Close(fd);
+    calls::Erase(temporary.c_str());
     detail::ThrowRunTimeError(number, "replacing", target);
   };
 
-  TakeOverModeAndOwner(fd, target);
+  if (const int err = TakeOverModeAndOwner(fd, exists ? &old : nullptr)) {
+    fail(RunTimeErrorFromErrno(err, IoDirection::kWrite, target), true);
+  }
   const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), -1);
   if (written.done != bytes.size()) fail(detail::WriteFailureNumber(written, target), true);
-  if (::fsync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
-  if (::close(fd) != 0 && errno != EINTR) {
+  if (calls::Sync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
+  if (calls::Close(fd) != 0 && errno != EINTR) {
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (calls::Rename(temporary.c_str(), target.c_str()) != 0) {
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
+  if (!exists) detail::NoteNameCreated(target);
 
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.
   const std::string directory = DirectoryOf(target);
-  const int dirFd =
-      ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = calls::Open(directory.empty() ? "." : directory.c_str(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+    calls::Sync(dirFd);
+    calls::Close(dirFd);
   }
 }
+
+}  // namespace detail
 
 std::vector<std::string> FindFiles(std::string_view dosPattern) {
   std::string pattern(dosPattern);
@@ -153,12 +249,10 @@ std::vector<std::string> FindFiles(std::string_view dosPattern) {
     directory = resolved.hostPath;
   }
 
+  std::vector<std::string> entries;
   std::vector<std::string> names;
-  std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(directory.c_str()), &::closedir);
-  if (!handle) return names;
-  while (const dirent* entry = ::readdir(handle.get())) {
-    const std::string name(entry->d_name);
-    if (name == "." || name == "..") continue;
+  if (calls::ListDirectory(directory.c_str(), entries) != 0) return names;
+  for (const std::string& name : entries) {
     if (!MatchesDosWildcard(namePattern, name)) continue;
     struct stat st {};
     const std::string path = directory.back() == '/' ? directory + name : directory + "/" + name;

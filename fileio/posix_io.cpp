@@ -1,4 +1,5 @@
 // Read and write loops and the one place that builds a run-time error's message.
+#include "fileio/file_calls.h"
 #include "fileio/posix_io.h"
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@ IoResult ReadAt(int fd, void* buffer, std::size_t n, off_t offset) {
   auto* bytes = static_cast<char*>(buffer);
   while (result.done < n) {
     const ssize_t got =
-        ::pread(fd, bytes + result.done, n - result.done, offset + static_cast<off_t>(result.done));
+        calls::ReadAt(fd, bytes + result.done, n - result.done, offset + static_cast<off_t>(result.done));
     if (got < 0) {
       if (errno == EINTR) continue;
       result.err = errno;
@@ -33,9 +34,9 @@ IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset) {
   IoResult result;
   const auto* bytes = static_cast<const char*>(buffer);
   while (result.done < n) {
-    const ssize_t put = offset < 0 ? ::write(fd, bytes + result.done, n - result.done)
-                                   : ::pwrite(fd, bytes + result.done, n - result.done,
-                                              offset + static_cast<off_t>(result.done));
+    const ssize_t put = offset < 0 ? calls::Write(fd, bytes + result.done, n - result.done)
+                                   : calls::WriteAt(fd, bytes + result.done, n - result.done,
+                                                    offset + static_cast<off_t>(result.done));
     if (put < 0) {
       if (errno == EINTR) continue;
       result.err = errno;
@@ -52,31 +53,60 @@ int WriteFailureNumber(const IoResult& result, const std::string& hostPath) {
   return RunTimeErrorFromErrno(result.err, IoDirection::kWrite, hostPath);
 }
 
+bool IsReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath) {
   fd = -1;
   ResolvedPath resolved = ResolveDosPath(dosName);
   hostPath = std::move(resolved.hostPath);
   if (resolved.error != 0) return resolved.error;
+  return OpenHostPath(hostPath, flags, fd);
+}
+
+int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
+  fd = -1;
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+
+  // Looked at before opening: a FIFO, device or socket is refused without being opened
+  // (opening a device can act on it), and a read-only file is never truncated.
+  struct stat before {};
+  if (::stat(hostPath.c_str(), &before) == 0) {
+    if (!S_ISREG(before.st_mode)) return error::kAccessDenied;
+    if (writing && IsReadOnlyMode(before.st_mode)) return error::kAccessDenied;
+  }
+
+  // Opened without blocking in case the name became a FIFO meanwhile.
   int opened;
   do {
-    opened = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+    opened = calls::Open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return RunTimeErrorFromErrno(errno, IoDirection::kOpen, hostPath);
-  if (flags & O_CREAT) NoteNameCreated(hostPath);
-  // A directory cannot be opened for writing (EISDIR); only a reading open needs the check.
-  if ((flags & O_ACCMODE) != O_RDONLY) {
-    fd = opened;
-    return 0;
-  }
-  struct stat st {};
-  if (::fstat(opened, &st) != 0) {
+  if (opened < 0) {
     const int err = errno;
-    ::close(opened);
+    // A FIFO without a reader, or a socket: not a file, whatever the errno says.
+    struct stat now {};
+    if (err == ENXIO && ::stat(hostPath.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+      return error::kAccessDenied;
+    }
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(opened);
+  if (flags & O_CREAT) NoteNameCreated(hostPath);
+  struct stat st {};
+  if (calls::StatOpen(opened, &st) != 0) {
+    const int err = errno;
+    calls::Close(opened);
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
+  }
+  // Only a regular file is a file: a directory is refused as DOS refuses it, and so is
+  // anything else (a reading open of a FIFO would wait for a writer for good).
+  if (!S_ISREG(st.st_mode)) {
+    calls::Close(opened);
     return error::kAccessDenied;
+  }
+  const int status = ::fcntl(opened, F_GETFL);
+  if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    calls::Close(opened);
+    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
   fd = opened;
   return 0;

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,10 +27,24 @@ IoResult WriteAt(int fd, const void* buffer, std::size_t n, off_t offset);
 // a disk write error for a short count without one (Linux reports a full disk that way).
 int WriteFailureNumber(const IoResult& result, const std::string& hostPath);
 
+// A file without any write permission is read-only, as a file with the DOS read-only
+// attribute is: DOS refuses to open it for writing.
+bool IsReadOnlyMode(mode_t mode);
+
 // Resolves a DOS name and opens it with open(2) `flags` (O_CLOEXEC added, mode 0666 for
-// O_CREAT). A directory is refused (access denied), as DOS refuses to open one as a file.
-// Returns 0 and sets `fd`, or returns the run-time error number; `hostPath` is set either way.
+// O_CREAT). The open never blocks: a name that is not a regular file (a directory, FIFO,
+// device or socket) is refused with access denied, as DOS refuses to open a directory as
+// a file, and so is an open for writing of a read-only file. Returns 0 and sets `fd`, or
+// returns the run-time error number; `hostPath` is set either way.
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath);
+// The same on a path of this host, already resolved.
+int OpenHostPath(const std::string& hostPath, int flags, int& fd);
+
+// Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes);
+// 0 when ReplaceHostFile may replace the file at `hostPath`, else the error number it
+// would end with before writing anything (a read-only file, a name that is no file).
+int CheckReplaceable(const std::string& hostPath);
 
 // Throws the run-time error `number` for the step on the file.
 [[noreturn]] void ThrowRunTimeError(int number, std::string_view step, const std::string& hostPath);

@@ -1,5 +1,6 @@
 // Record files: whole records in and out at record-number offsets, with a failed write
 // undone so the file never keeps a torn record.
+#include "fileio/file_calls.h"
 #include "fileio/record_file.h"
 
 #include <fcntl.h>
@@ -72,7 +73,7 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) calls::Close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     recordSize_ = other.recordSize_;
     access_ = other.access_;
@@ -82,13 +83,13 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) calls::Close(fd_);
 }
 
 std::uint32_t RecordFile::Count() const {
   if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "counting records of", hostPath_);
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
+  if (calls::StatOpen(fd_, &st) != 0) {
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
                               "counting records of", hostPath_);
   }
@@ -122,7 +123,7 @@ int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   // DOS refuses a write to a file opened for reading only with access denied.
   if (access_ == Access::kReadOnly) return error::kAccessDenied;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
+  if (calls::StatOpen(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   const off_t oldSize = st.st_size;
   const auto offset = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
 
@@ -142,7 +143,7 @@ int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (!previous.empty()) detail::WriteAt(fd_, previous.data(), previous.size(), offset);
   if (offset + static_cast<off_t>(recordSize_) > oldSize) {
     // Cut off what the failed write added: the file keeps only what it had.
-    while (::ftruncate(fd_, oldSize) != 0 && errno == EINTR) {
+    while (calls::Truncate(fd_, oldSize) != 0 && errno == EINTR) {
     }
   }
   return number;
@@ -161,13 +162,13 @@ void RecordFile::Truncate(std::uint32_t n) {
     detail::ThrowRunTimeError(error::kAccessDenied, "truncating", hostPath_);
   }
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
+  if (calls::StatOpen(fd_, &st) != 0) {
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_),
                               "truncating", hostPath_);
   }
   const auto length = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
   if (length >= st.st_size) return;  // only ever cuts; a file is never lengthened here
-  if (::ftruncate(fd_, length) != 0) {
+  if (calls::Truncate(fd_, length) != 0) {
     detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_),
                               "truncating", hostPath_);
   }
@@ -177,7 +178,7 @@ int RecordFile::TryClose() {
   if (fd_ < 0) return error::kFileNotOpen;
   const int fd = std::exchange(fd_, -1);
   // The descriptor is gone whatever close says; EINTR must not be retried on Linux.
-  if (::close(fd) != 0 && errno != EINTR) {
+  if (calls::Close(fd) != 0 && errno != EINTR) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   }
   return 0;

@@ -1,5 +1,6 @@
 // DOS text files: lines read up to a Ctrl-Z, lines written with CR LF, and appending
 // that first drops the Ctrl-Z that ends the old text.
+#include "fileio/file_calls.h"
 #include "fileio/text_file.h"
 
 #include <fcntl.h>
@@ -7,10 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
+#include "fileio/dos_path.h"
 #include "fileio/posix_io.h"
 #include "fileio/run_time_error.h"
 
@@ -23,6 +27,8 @@ constexpr int kCtrlZ = 26;
 constexpr off_t kAppendScanBlock = 128;
 // Text is gathered and written in pieces of about this size.
 constexpr std::size_t kWriteBufferSize = 4096;
+// Text is read in pieces of this size.
+constexpr std::size_t kReadBufferSize = 4096;
 
 void DropTrailingCr(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -32,7 +38,7 @@ void DropTrailingCr(std::string& line) {
 // text instead of hiding behind its end mark. Returns 0 or the run-time error number.
 int RemoveEndOfTextMark(int fd, const std::string& hostPath) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
+  if (calls::StatOpen(fd, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
   const off_t blockStart = std::max<off_t>(0, st.st_size - kAppendScanBlock);
   std::vector<char> block(static_cast<std::size_t>(st.st_size - blockStart));
   const detail::IoResult got = detail::ReadAt(fd, block.data(), block.size(), blockStart);
@@ -40,10 +46,10 @@ int RemoveEndOfTextMark(int fd, const std::string& hostPath) {
   block.resize(got.done);
   const auto mark = std::find(block.begin(), block.end(), static_cast<char>(kCtrlZ));
   if (mark != block.end() &&
-      ::ftruncate(fd, blockStart + static_cast<off_t>(mark - block.begin())) != 0) {
+      calls::Truncate(fd, blockStart + static_cast<off_t>(mark - block.begin())) != 0) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
   }
-  if (::lseek(fd, 0, SEEK_END) < 0)
+  if (calls::Seek(fd, 0, SEEK_END) < 0)
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
   return 0;
 }
@@ -57,12 +63,7 @@ int TextReader::TryOpen(std::string_view dosName, TextReader& reader) {
   int fd = -1;
   const int number = detail::OpenResolved(dosName, O_RDONLY, fd, reader.hostPath_);
   if (number != 0) return number;
-  reader.file_ = ::fdopen(fd, "rb");
-  if (reader.file_ == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    return RunTimeErrorFromErrno(err, IoDirection::kOpen, reader.hostPath_);
-  }
+  reader.fd_ = fd;
   return 0;
 }
 
@@ -74,85 +75,97 @@ TextReader TextReader::Open(std::string_view dosName) {
 }
 
 TextReader::TextReader(TextReader&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)),
+    : fd_(std::exchange(other.fd_, -1)),
       ended_(other.ended_),
+      buffer_(std::move(other.buffer_)),
+      bufferAt_(other.bufferAt_),
+      fileOffset_(other.fileOffset_),
       hostPath_(std::move(other.hostPath_)) {}
 
 TextReader& TextReader::operator=(TextReader&& other) noexcept {
   if (this != &other) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = std::exchange(other.file_, nullptr);
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
     ended_ = other.ended_;
+    buffer_ = std::move(other.buffer_);
+    bufferAt_ = other.bufferAt_;
+    fileOffset_ = other.fileOffset_;
     hostPath_ = std::move(other.hostPath_);
   }
   return *this;
 }
 
-TextReader::~TextReader() {
-  if (file_ != nullptr) std::fclose(file_);
+TextReader::~TextReader() { Close(); }
+
+int TextReader::PeekByte() {
+  if (bufferAt_ < buffer_.size()) return static_cast<unsigned char>(buffer_[bufferAt_]);
+  buffer_.resize(kReadBufferSize);
+  const detail::IoResult got = detail::ReadAt(fd_, buffer_.data(), buffer_.size(), fileOffset_);
+  if (got.err != 0) {
+    buffer_.clear();
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(got.err, IoDirection::kRead, hostPath_),
+                              "reading", hostPath_);
+  }
+  buffer_.resize(got.done);
+  bufferAt_ = 0;
+  fileOffset_ += static_cast<off_t>(got.done);
+  if (buffer_.empty()) return -1;
+  return static_cast<unsigned char>(buffer_[0]);
 }
 
-std::optional<std::string> TextReader::ReadLine() {
-  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+int TextReader::NextByte() {
+  const int c = PeekByte();
+  if (c >= 0) ++bufferAt_;
+  return c;
+}
+
+std::optional<std::string> TextReader::ReadLine(std::size_t keep) {
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
   if (ended_) return std::nullopt;
   std::string line;
   bool readAny = false;
   for (;;) {
-    const int c = std::getc(file_);
-    if (c == EOF) {
-      if (std::ferror(file_)) {
-        detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
-                                  "reading", hostPath_);
-      }
-      ended_ = true;
-      break;
-    }
-    if (c == kCtrlZ) {
-      ended_ = true;  // the end of the text, whatever follows it
+    const int c = NextByte();
+    if (c < 0 || c == kCtrlZ) {
+      ended_ = true;  // the physical end, or the end of the text whatever follows it
       break;
     }
     readAny = true;
     if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
+    // One more than is kept, so that a CR ending a line of exactly `keep` characters is
+    // told from a character of the line.
+    if (line.size() <= keep) line.push_back(static_cast<char>(c));
   }
   if (!readAny) return std::nullopt;
   DropTrailingCr(line);
+  if (line.size() > keep) line.resize(keep);
   return line;
 }
 
 bool TextReader::AtEnd() {
-  if (file_ == nullptr) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
+  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "reading", hostPath_);
   if (ended_) return true;
-  const int c = std::getc(file_);
-  if (c == EOF) {
-    if (std::ferror(file_)) {
-      detail::ThrowRunTimeError(RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath_),
-                                "reading", hostPath_);
-    }
-    ended_ = true;
-    return true;
-  }
-  if (c == kCtrlZ) {
-    ended_ = true;
-    return true;
-  }
-  std::ungetc(c, file_);
-  return false;
+  const int c = PeekByte();
+  if (c < 0 || c == kCtrlZ) ended_ = true;
+  return ended_;
 }
 
 void TextReader::Close() {
-  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+  if (fd_ >= 0) calls::Close(std::exchange(fd_, -1));
+  buffer_.clear();
+  bufferAt_ = 0;
 }
 
 // ---- TextWriter
 
 int TextWriter::TryCreate(std::string_view dosName, TextWriter& writer) {
   writer = TextWriter();
-  int fd = -1;
-  const int number =
-      detail::OpenResolved(dosName, O_WRONLY | O_CREAT | O_TRUNC, fd, writer.hostPath_);
-  if (number != 0) return number;
-  writer.fd_ = fd;
+  ResolvedPath resolved = ResolveDosPath(dosName);
+  writer.hostPath_ = std::move(resolved.hostPath);
+  if (resolved.error != 0) return resolved.error;
+  if (const int number = detail::CheckReplaceable(writer.hostPath_)) return number;
+  writer.open_ = true;
+  writer.whole_ = true;
   return 0;
 }
 
@@ -163,10 +176,11 @@ int TextWriter::TryAppend(std::string_view dosName, TextWriter& writer) {
   if (number != 0) return number;
   const int markError = RemoveEndOfTextMark(fd, writer.hostPath_);
   if (markError != 0) {
-    ::close(fd);
+    calls::Close(fd);
     return markError;
   }
   writer.fd_ = fd;
+  writer.open_ = true;
   return 0;
 }
 
@@ -185,7 +199,9 @@ TextWriter TextWriter::Append(std::string_view dosName) {
 }
 
 TextWriter::TextWriter(TextWriter&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
+    : open_(std::exchange(other.open_, false)),
+      whole_(other.whole_),
+      fd_(std::exchange(other.fd_, -1)),
       buffer_(std::move(other.buffer_)),
       hostPath_(std::move(other.hostPath_)) {
   other.buffer_.clear();
@@ -193,7 +209,9 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
 
 TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) TryClose();
+    Drop();
+    open_ = std::exchange(other.open_, false);
+    whole_ = other.whole_;
     fd_ = std::exchange(other.fd_, -1);
     buffer_ = std::move(other.buffer_);
     other.buffer_.clear();
@@ -202,14 +220,22 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
   return *this;
 }
 
-TextWriter::~TextWriter() {
-  if (fd_ >= 0) TryClose();
+TextWriter::~TextWriter() { Drop(); }
+
+void TextWriter::Drop() {
+  if (!open_) return;
+  if (whole_) {
+    open_ = false;  // the old file stays as it was
+    buffer_.clear();
+  } else {
+    TryClose();
+  }
 }
 
 void TextWriter::Write(std::string_view text) {
-  if (fd_ < 0) detail::ThrowRunTimeError(error::kFileNotOpen, "writing", hostPath_);
+  if (!open_) detail::ThrowRunTimeError(error::kFileNotOpen, "writing", hostPath_);
   buffer_.append(text);
-  if (buffer_.size() >= kWriteBufferSize) FlushBuffer();
+  if (!whole_ && buffer_.size() >= kWriteBufferSize) FlushBuffer();
 }
 
 void TextWriter::WriteLine(std::string_view text) {
@@ -228,15 +254,26 @@ void TextWriter::FlushBuffer() {
 }
 
 int TextWriter::TryClose() {
-  if (fd_ < 0) return error::kFileNotOpen;
+  if (!open_) return error::kFileNotOpen;
+  open_ = false;
   int number = 0;
+  if (whole_) {
+    try {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer_.data());
+      detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()));
+    } catch (const RunTimeError& error) {
+      number = error.Number();
+    }
+    buffer_.clear();
+    return number;
+  }
   if (!buffer_.empty()) {
     const detail::IoResult result = detail::WriteAt(fd_, buffer_.data(), buffer_.size(), -1);
     if (result.done != buffer_.size()) number = detail::WriteFailureNumber(result, hostPath_);
     buffer_.clear();
   }
   const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 && errno != EINTR && number == 0) {
+  if (calls::Close(fd) != 0 && errno != EINTR && number == 0) {
     number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   }
   return number;

@@ -1,12 +1,18 @@
 #pragma once
 // DOS text files: lines end with CR LF when written; reading accepts CR LF or LF and
 // stops at a Ctrl-Z (code 26) as at the physical end.
-#include <cstdio>
+#include <sys/types.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fileio {
+
+// The characters a DOS string holds: a line is kept up to this length when read.
+inline constexpr std::size_t kDosStringLength = 255;
 
 class TextReader {
  public:
@@ -18,22 +24,37 @@ class TextReader {
   TextReader() = default;
   TextReader(TextReader&& other) noexcept;
   TextReader& operator=(TextReader&& other) noexcept;
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
   ~TextReader();
 
-  // The next line without its line end, or nothing at the end of the file. Checked.
-  std::optional<std::string> ReadLine();
+  // The next line without its line end, or nothing at the end of the file. At most
+  // `keep` characters are kept; the rest of a longer line is read past and dropped, so
+  // that a file without line ends costs no more memory than one line. Checked.
+  std::optional<std::string> ReadLine(std::size_t keep = kDosStringLength);
   bool AtEnd();
   void Close();
 
  private:
-  std::FILE* file_ = nullptr;
+  // The next byte, or -1 at the end of the file. Checked.
+  int NextByte();
+  int PeekByte();
+
+  int fd_ = -1;
   bool ended_ = false;
+  std::vector<char> buffer_;
+  std::size_t bufferAt_ = 0;
+  off_t fileOffset_ = 0;
   std::string hostPath_;
 };
 
 class TextWriter {
  public:
-  // Creates the file or truncates it. Checked.
+  // Makes the file whole: the text is gathered and, at Close, replaces the file's old
+  // contents in one step (through a temporary file, see ReplaceFileAtomically), so a
+  // failure never leaves a half-written file and a writer dropped without Close (a
+  // run-time error on the way) leaves the old file as it was. A read-only file or a name
+  // that is no file is refused here (5). Checked.
   static TextWriter Create(std::string_view dosName);
   // Opens an existing file for appending; a Ctrl-Z that ends the old text is removed
   // first, as DOS does. Checked.
@@ -44,7 +65,7 @@ class TextWriter {
   TextWriter() = default;
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&& other) noexcept;
-  ~TextWriter();  // closes quietly
+  ~TextWriter();  // an appending writer closes quietly; a created one is dropped
 
   // Each step is checked; the text is written as its bytes (CP437).
   void Write(std::string_view text);
@@ -52,11 +73,14 @@ class TextWriter {
   void Close();  // checked: buffered bytes that cannot be written are a write error
   int TryClose();  // unchecked form of Close
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return open_; }
 
  private:
   void FlushBuffer();
-  int fd_ = -1;
+  void Drop();
+  bool open_ = false;
+  bool whole_ = false;  // made whole at Close, instead of appended as it goes
+  int fd_ = -1;         // the file appended to
   std::string buffer_;
   std::string hostPath_;
 };

@@ -22,6 +22,20 @@ void ReplaceWithRecord(const std::string& gamePath, std::string_view fileName,
   fileio::ReplaceFileAtomically(gamePath + std::string(fileName), record.bytes);
 }
 
+// Writes the record as record 0 in place: the file keeps its identity, its links, its
+// mode and any bytes past the record; a read-only file is refused (5) and a failed write
+// is undone. A file that went away since it was read is made anew.
+template <typename Record>
+void WriteFirstRecordInPlace(const std::string& gamePath, std::string_view fileName,
+                             const Record& record) {
+  const std::string name = gamePath + std::string(fileName);
+  fileio::RecordFile file = fileio::FileExists(name)
+                                ? fileio::RecordFile::Open(name, record.bytes.size())
+                                : fileio::RecordFile::Create(name, record.bytes.size());
+  file.Write(0, record.bytes);
+  file.Close();
+}
+
 }  // namespace
 
 void LoadWastelandFiles(const std::string& gamePath, ShipRecord& ship, ControlRecord& control) {
@@ -57,6 +71,17 @@ void SaveShipRecord(const std::string& gamePath, const ShipRecord& ship) {
 int TrySaveShipRecord(const std::string& gamePath, const ShipRecord& ship) {
   try {
     SaveShipRecord(gamePath, ship);
+  } catch (const fileio::RunTimeError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+int WriteBackShipRecord(const std::string& gamePath, const ShipRecord& asLoaded,
+                        const ShipRecord& ship) {
+  if (ship.bytes == asLoaded.bytes) return 0;
+  try {
+    WriteFirstRecordInPlace(gamePath, common::kShipFileName, ship);
   } catch (const fileio::RunTimeError& error) {
     return error.Number();
   }

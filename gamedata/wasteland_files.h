@@ -29,4 +29,11 @@ int TrySaveWastelandFiles(const std::string& gamePath, const ShipRecord& ship,
 void SaveShipRecord(const std::string& gamePath, const ShipRecord& ship);
 int TrySaveShipRecord(const std::string& gamePath, const ShipRecord& ship);
 
+// The editor's write-back when it ends: the ship record goes into record 0 of "SHIP.TN"
+// in place, and only when it differs from the record as it was loaded, so the file keeps
+// its identity, links, mode and length. A read-only file is not written. A failure is
+// returned, not raised (the editor passes over it), and leaves the old record whole.
+int WriteBackShipRecord(const std::string& gamePath, const ShipRecord& asLoaded,
+                        const ShipRecord& ship);
+
 }  // namespace gamedata

@@ -2,7 +2,10 @@
 // code of every way a file can be wrong.
 #include "common/configuration.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -207,6 +210,37 @@ TEST(ConfigurationTest, MissingFileEndsWith50OrTheTournamentMessage) {
                 "Using \"GAME.CFG\" configuration file\n\nZUVERIR.EXE could not find GAME.CFG configuration file.\n");
     }
   }
+}
+
+TEST(ConfigurationTest, ADeviceOrFifoIsRefusedAsAFileThatCannotBeOpened) {
+  testsupport::TempDir dir;
+  testsupport::ScopedCurrentDir inDir(dir.Path());
+  ASSERT_EQ(mkfifo("TNCONFIG.DAT", 0644), 0);
+  const int holder = open("TNCONFIG.DAT", O_RDWR | O_NONBLOCK);  // no wait even if not refused
+  ASSERT_GE(holder, 0);
+  const struct {
+    std::vector<std::string> args;
+    ConfigReader reader;
+    int code;
+  } cases[] = {
+      {{"/dev/zero"}, ConfigReader::kEditor, 50},
+      {{"/dev/zero"}, ConfigReader::kTournament, 0},
+      {{}, ConfigReader::kEditor, 50},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedBackend backend;
+    console::Console con(backend);
+    Configuration config;
+    int code = -1;
+    try {
+      common::ReadConfiguration(con, c.args, c.reader, config);
+    } catch (const fileio::HaltRequest& halt) {
+      code = halt.code;
+    }
+    EXPECT_EQ(code, c.code) << config.configFileName;
+    EXPECT_EQ(config.bbsName, "");
+  }
+  close(holder);
 }
 
 TEST(ConfigurationTest, CommandLineChoosesTheFile) {

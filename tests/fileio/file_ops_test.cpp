@@ -9,6 +9,7 @@
 
 #include "fileio/dos_name_match.h"
 #include "tests/fileio/fileio_test_support.h"
+#include "tests/support/locked_directory.h"
 
 namespace {
 
@@ -92,6 +93,54 @@ TEST_F(FileOps, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
 
   EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("NODIR\\SHIP.TN", Bytes("new")); }),
             3);
+}
+
+TEST_F(FileOps, ReplaceWritesThroughASymlinkToTheFileItNames) {
+  ASSERT_EQ(mkdir(dir_.File("real").c_str(), 0755), 0);
+  dir_.WriteFile("real/zuverir.dat", "old contents");
+  ASSERT_EQ(chmod(dir_.File("real/zuverir.dat").c_str(), 0604), 0);
+  ASSERT_EQ(symlink("real/zuverir.dat", dir_.File("ZUVERIR.DAT").c_str()), 0);
+  ASSERT_EQ(symlink("ZUVERIR.DAT", dir_.File("LINK2.DAT").c_str()), 0);  // a chain of links
+
+  fileio::ReplaceFileAtomically("link2.dat", Bytes("new"));
+  EXPECT_EQ(ReadText("real/zuverir.dat"), "new");
+  struct stat st {};
+  ASSERT_EQ(lstat(dir_.File("ZUVERIR.DAT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(stat(dir_.File("real/zuverir.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"LINK2.DAT", "ZUVERIR.DAT", "real"}));
+
+  // A link to a file not yet there makes that file.
+  ASSERT_EQ(symlink("real/made.dat", dir_.File("MADE.DAT").c_str()), 0);
+  fileio::ReplaceFileAtomically("MADE.DAT", Bytes("made"));
+  EXPECT_EQ(ReadText("real/made.dat"), "made");
+}
+
+TEST_F(FileOps, ReplaceRefusesAReadOnlyFile) {
+  dir_.WriteFile("ZUVERIR.DAT", "old contents");
+  ASSERT_EQ(chmod(dir_.File("ZUVERIR.DAT").c_str(), 0444), 0);
+  EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("ZUVERIR.DAT", Bytes("new")); }), 5);
+  EXPECT_EQ(ReadText("ZUVERIR.DAT"), "old contents");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"ZUVERIR.DAT"});
+}
+
+TEST_F(FileOps, ReplaceWritesInPlaceWhereTheDirectoryTakesNoNewFile) {
+  dir_.WriteFile("ZUVERIR.DAT", "old contents, longer than the new");
+  ASSERT_EQ(chmod(dir_.File("ZUVERIR.DAT").c_str(), 0666), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(dir_.File("ZUVERIR.DAT").c_str(), &before), 0);
+  {
+    testsupport::DirectoryWithoutNewFiles locked(dir_.Path());
+    fileio::ReplaceFileAtomically("ZUVERIR.DAT", Bytes("new"));
+    // A file that is not there cannot be made in such a directory.
+    EXPECT_EQ(ThrownNumber([&] { fileio::ReplaceFileAtomically("OTHER.DAT", Bytes("x")); }), 5);
+  }
+  EXPECT_EQ(ReadText("ZUVERIR.DAT"), "new");
+  struct stat after {};
+  ASSERT_EQ(stat(dir_.File("ZUVERIR.DAT").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"ZUVERIR.DAT"});
 }
 
 TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {

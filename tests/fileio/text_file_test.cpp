@@ -41,12 +41,33 @@ TEST_F(TextFiles, ReadsLinesEndedByCrLfOrLfUpToCtrlZ) {
       {"", {}},
       {"A\rB\r\n", {"A\rB"}},
       {"LAST\r", {"LAST"}},
-      {longLine + "\r\nX", {longLine, "X"}},  // whole lines: callers cut them
+      {longLine + "\r\nX", {longLine, "X"}},
   };
   for (const auto& c : cases) {
     dir_.WriteFile("CONFIG.DAT", c.content);
     EXPECT_EQ(ReadAllLines("config.dat"), c.lines) << testing::PrintToString(c.content);
   }
+}
+
+TEST_F(TextFiles, ALineIsKeptUpTo255CharactersAndTheRestIsSkipped) {
+  const std::string kept(255, 'K');
+  const struct {
+    std::string content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {std::string(254, 'K') + "\r\nNEXT", {std::string(254, 'K'), "NEXT"}},
+      {kept + "\r\nNEXT", {kept, "NEXT"}},
+      {kept + "\rX\r\nNEXT", {kept, "NEXT"}},
+      {kept + std::string(5'000'000, 'x') + "\r\nNEXT\r\n", {kept, "NEXT"}},
+      {kept + std::string(10'000, 'x') + "\x1a" + "JUNK\r\n", {kept}},
+  };
+  for (const auto& c : cases) {
+    dir_.WriteFile("CONFIG.DAT", c.content);
+    EXPECT_EQ(ReadAllLines("CONFIG.DAT"), c.lines) << c.content.size();
+  }
+  // A caller may keep less.
+  dir_.WriteFile("CONFIG.DAT", std::string(100, 'a') + "\r\n");
+  EXPECT_EQ(TextReader::Open("CONFIG.DAT").ReadLine(80), std::string(80, 'a'));
 }
 
 TEST_F(TextFiles, AtEndSeesTheCtrlZAheadOfJunk) {

@@ -3,6 +3,8 @@
 #include "gamedata/wasteland_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +13,7 @@
 #include "fileio/run_time_error.h"
 #include "tests/gamedata/record_fixtures.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/locked_directory.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -135,6 +138,91 @@ TEST_F(WastelandFilesTest, SaveShipRecordAloneAndIntoAMissingDirectory) {
   EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(oldControl_));
   EXPECT_EQ(gamedata::TrySaveShipRecord(gamePath_ + "GONE/", newShip_), 3);
   EXPECT_EQ(gamedata::TrySaveWastelandFiles(gamePath_ + "GONE/", newShip_, newControl_), 3);
+}
+
+// The editor's write-back at its end: record 0 written in place and only when it changed.
+class ShipWriteBackTest : public WastelandFilesTest {
+ protected:
+  // SHIP.TN as a sysop may have arranged it: a link to the real file, which has a second
+  // name and bytes past the record.
+  void SetUp() override {
+    WastelandFilesTest::SetUp();
+    ASSERT_EQ(std::filesystem::create_directory(dir_.File("data")), true);
+    std::vector<std::uint8_t> longer = Bytes(oldShip_);
+    longer.insert(longer.end(), 7, 0xEE);
+    dir_.WriteFile("data/ship.tn", longer);
+    ASSERT_EQ(chmod(dir_.File("data/ship.tn").c_str(), 0640), 0);
+    ASSERT_EQ(link(dir_.File("data/ship.tn").c_str(), dir_.File("data/ship.bak").c_str()), 0);
+    std::filesystem::remove(dir_.File("SHIP.TN"));
+    ASSERT_EQ(symlink("data/ship.tn", dir_.File("SHIP.TN").c_str()), 0);
+    ASSERT_EQ(stat(dir_.File("data/ship.tn").c_str(), &before_), 0);
+  }
+
+  std::vector<std::uint8_t> WithTail(const ShipRecord& ship) const {
+    std::vector<std::uint8_t> bytes = Bytes(ship);
+    bytes.insert(bytes.end(), 7, 0xEE);
+    return bytes;
+  }
+
+  // The arrangement is as it was: the link, the inode, both names, the mode.
+  void ExpectArrangementKept() const {
+    struct stat st {};
+    ASSERT_EQ(lstat(dir_.File("SHIP.TN").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat(dir_.File("data/ship.tn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, before_.st_ino);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_EQ(st.st_mode & 07777, before_.st_mode & 07777);
+    EXPECT_EQ(dir_.ReadFile("data/ship.bak"), dir_.ReadFile("data/ship.tn"));
+  }
+
+  struct stat before_ {};
+};
+
+TEST_F(ShipWriteBackTest, AnUnchangedRecordIsNotWritten) {
+  ASSERT_EQ(chmod(dir_.File("data/ship.tn").c_str(), 0440), 0);  // any write would be refused
+  EXPECT_EQ(gamedata::WriteBackShipRecord(gamePath_, oldShip_, oldShip_), 0);
+  EXPECT_EQ(dir_.ReadFile("data/ship.tn"), WithTail(oldShip_));
+  struct stat st {};
+  ASSERT_EQ(stat(dir_.File("data/ship.tn").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtim.tv_nsec, before_.st_mtim.tv_nsec);
+  EXPECT_EQ(st.st_mtim.tv_sec, before_.st_mtim.tv_sec);
+}
+
+TEST_F(ShipWriteBackTest, AChangedRecordIsWrittenInPlace) {
+  EXPECT_EQ(gamedata::WriteBackShipRecord(gamePath_, oldShip_, newShip_), 0);
+  EXPECT_EQ(dir_.ReadFile("data/ship.tn"), WithTail(newShip_));
+  ExpectArrangementKept();
+  EXPECT_EQ(dir_.ReadFile("CONTROL.TN"), Bytes(oldControl_));
+}
+
+TEST_F(ShipWriteBackTest, AReadOnlyFileIsNotWritten) {
+  ASSERT_EQ(chmod(dir_.File("data/ship.tn").c_str(), 0444), 0);
+  before_.st_mode = 0444;
+  EXPECT_EQ(gamedata::WriteBackShipRecord(gamePath_, oldShip_, newShip_), 5);
+  EXPECT_EQ(dir_.ReadFile("data/ship.tn"), WithTail(oldShip_));
+  ExpectArrangementKept();
+}
+
+TEST_F(ShipWriteBackTest, ADirectoryThatTakesNoNewFileIsNoHindrance) {
+  ASSERT_EQ(chmod(dir_.File("data/ship.tn").c_str(), 0666), 0);
+  before_.st_mode = 0666;
+  ASSERT_EQ(chmod(dir_.Path().c_str(), 0755), 0);  // the way in stays open to anyone
+  {
+    testsupport::DirectoryWithoutNewFiles locked(dir_.File("data"));
+    EXPECT_EQ(gamedata::WriteBackShipRecord(gamePath_, oldShip_, newShip_), 0);
+  }
+  EXPECT_EQ(dir_.ReadFile("data/ship.tn"), WithTail(newShip_));
+  ExpectArrangementKept();
+}
+
+TEST_F(ShipWriteBackTest, AFailedWriteKeepsTheOldRecordWhole) {
+  {
+    const testsupport::FileSizeLimit limit(10);  // the record is rewritten past the limit
+    EXPECT_EQ(gamedata::WriteBackShipRecord(gamePath_, oldShip_, newShip_), 101);
+  }
+  EXPECT_EQ(dir_.ReadFile("data/ship.tn"), WithTail(oldShip_));
+  ExpectArrangementKept();
 }
 
 TEST(LaunchCodeTest, StoredAsCodeMinus64AndShownAsStoredPlus64) {

@@ -2,7 +2,10 @@
 // scripted console over a demo game directory.
 #include "wardesk/shell/editor_program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -134,6 +137,57 @@ TEST_F(EditorProgramTest, EscEndsWritesNewsAndShipRecord) {
     EXPECT_EQ(news[newsBefore + i].Kind(), expected[i].first) << i;
     EXPECT_EQ(news[newsBefore + i].Text(), expected[i].second) << i;
   }
+}
+
+TEST_F(EditorProgramTest, AnUnchangedShipRecordLeavesItsFileAsArranged) {
+  MakeWorld();
+  // SHIP.TN is a link to a read-only file with a second name and bytes past the record.
+  std::vector<std::uint8_t> ship = dir.ReadFile("SHIP.TN");
+  ship.insert(ship.end(), 5, 0xEE);
+  std::filesystem::remove(dir.File("SHIP.TN"));
+  dir.WriteFile("ship.real", ship);
+  ASSERT_EQ(chmod(dir.File("ship.real").c_str(), 0444), 0);
+  ASSERT_EQ(link(dir.File("ship.real").c_str(), dir.File("ship.copy").c_str()), 0);
+  ASSERT_EQ(symlink("ship.real", dir.File("SHIP.TN").c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(dir.File("ship.real").c_str(), &before), 0);
+
+  EXPECT_EQ(Run("x Esc"), 0);
+  struct stat after {};
+  ASSERT_EQ(lstat(dir.File("SHIP.TN").c_str(), &after), 0);
+  EXPECT_TRUE(S_ISLNK(after.st_mode));
+  ASSERT_EQ(stat(dir.File("ship.real").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(after.st_mode & 07777, 0444u);
+  EXPECT_EQ(dir.ReadFile("ship.real"), ship);
+}
+
+TEST_F(EditorProgramTest, NamesThatAreNotFilesEndTheRunInsteadOfWaiting) {
+  const struct {
+    const char* name;
+    int exitCode;
+  } cases[] = {{"TNCONFIG.DAT", 50}, {"SHIP.TN", 5}, {"FRONTIER.TN", 5}};
+  alarm(60);  // a read that waits on the FIFO ends the test program instead of hanging it
+  for (const auto& c : cases) {
+    testsupport::TempDir game;
+    worldgen::WriteDemoWorld(game.Path(), {});
+    std::filesystem::remove(game.File(c.name));
+    ASSERT_EQ(mkfifo(game.File(c.name).c_str(), 0644), 0);
+    // Held open at both ends, so that an open that does not refuse the FIFO goes on at
+    // once instead of waiting for good.
+    const int holder = open(game.File(c.name).c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    console::ScriptedBackend script;
+    console::Console scriptCon(script);
+    script.AddKeys("x Esc");
+    {
+      testsupport::ScopedCurrentDir inDir(game.Path());
+      EXPECT_EQ(RunEditor(scriptCon, {}), c.exitCode) << c.name;
+    }
+    close(holder);
+  }
+  alarm(0);
 }
 
 TEST_F(EditorProgramTest, MissingShipRecordIsRunTimeError2) {

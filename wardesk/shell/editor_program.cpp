@@ -38,9 +38,12 @@ void DrawBaseScreen(ProgramContext& ctx) {
   DrawDataPanel(ui, kPanelRows);
 }
 
-// The ship record goes back whole at every normal end. It replaces the file atomically,
-// so a failing write leaves the old file as it was; the failure itself is not reported.
-void WriteShipRecordBack(ProgramContext& ctx) { gamedata::TrySaveShipRecord(ctx.GamePath(), ctx.ship); }
+// At every normal end the ship record goes back into record 0 of its file, in place and
+// only when it changed, so an unchanged file is left alone (its links, mode and length
+// with it). A failure is not reported; the undone write leaves the old record whole.
+void WriteShipRecordBack(ProgramContext& ctx) {
+  gamedata::WriteBackShipRecord(ctx.GamePath(), ctx.shipAsLoaded, ctx.ship);
+}
 
 }  // namespace
 
@@ -60,6 +63,7 @@ void EditorMain(ProgramContext& ctx) {
 
   common::ReadConfiguration(con, ctx.args, common::ConfigReader::kEditor, ctx.config);
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
+  ctx.shipAsLoaded = ctx.ship;
   const gamedata::LogRecordCounts counts = gamedata::CountLogRecords(ctx.GamePath());
   ctx.news.emplace(ctx.GamePath(), counts.frontier);
 

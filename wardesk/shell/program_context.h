@@ -28,6 +28,7 @@ struct ProgramContext {
   std::vector<std::string> args;  // the command-line parameters, drive options removed
   common::Configuration config;
   gamedata::ShipRecord ship;
+  gamedata::ShipRecord shipAsLoaded;  // written back only when `ship` differs from it
   std::optional<gamedata::NewsLog> news;  // open once the log's records are counted
   std::int16_t today = 0;
   bool indoorMap = false;
