@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/line/utility_main.h"
+#include "frame/program_frame.h"
 #include "griddump/griddump.h"
 #include "gridsplit/gridsplit.h"
 #include "maps/map_level.h"
@@ -21,11 +21,11 @@ using testsupport::SessionEnd;
 
 // Runs a utility through the common frame on captured plain output.
 SessionEnd RunUtility(const std::string& dir, const std::vector<std::string>& args,
-                      const console::line::UtilityBody& body) {
+                      const frame::ProgramBody& body) {
   testsupport::ScopedCurrentDir here(dir);
   testsupport::CapturedOutput captured(false);
   SessionEnd end;
-  end.exitCode = console::line::RunUtility(args, captured.out, body);
+  end.exitCode = frame::RunProgram(args, captured.out, body);
   const std::string& text = captured.Finished();
   end.runTimeError = end.exitCode != 0;
   end.reportShown = text.find("Run-time error " + std::to_string(end.exitCode)) != std::string::npos;

@@ -2,6 +2,7 @@
 // in turn.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -52,10 +53,10 @@ class WardeskSteps : public ::testing::Test {
     fileio::AddDriveMapping("G:=" + game_.Path(), drives);
     fileio::SetDriveMap(drives);
     fileio::ClearMissedDrive();
-    std::string failure;
+    std::optional<fileio::RunTimeError> failure;
     SessionEnd end;
     end.exitCode = wardesk::RunEditor(con, {}, &failure);
-    end.runTimeError = !failure.empty();
+    end.runTimeError = failure.has_value();
     end.reportShown = end.runTimeError && ShowsReport(backend, end.exitCode);
     fileio::SetDriveMap({});
     return end;
