@@ -9,6 +9,7 @@
 #include "gridsplit/file_claims.h"
 #include "maps/map_file.h"
 #include "maps/map_level.h"
+#include "maps/map_names.h"
 
 namespace gridsplit {
 
@@ -77,23 +78,38 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
   return std::nullopt;
 }
 
-// The map's length in bytes, or the run-time error of the step that failed.
-int TryMapLength(const std::string& mapName, std::uint32_t& length) {
-  RecordFile bytes;
-  if (int error = RecordFile::TryOpen(mapName, 1, RecordFile::Access::kReadOnly, bytes)) {
-    return error;
-  }
+// A file's length in bytes, taken once for the map test and for the deletion.
+struct MapLength {
+  std::uint32_t bytes = 0;
+  int error = 0;  // the run-time error of the step that failed; the length is then unknown
+};
+
+MapLength TakeMapLength(const std::string& mapName) {
+  MapLength length;
+  RecordFile file;
+  length.error = RecordFile::TryOpen(mapName, 1, RecordFile::Access::kReadOnly, file);
+  if (length.error != 0) return length;
   try {
-    length = bytes.Count();
+    length.bytes = file.Count();
   } catch (const fileio::RunTimeError& error) {
-    return error.Number();
+    length.error = error.Number();
+    return length;
   }
-  return bytes.TryClose();
+  length.error = file.TryClose();
+  return length;
+}
+
+// The map test on the length taken: 29 units of 128 bytes, or "PRISONS.MAP" whatever its
+// size. A file whose length cannot be taken is no map, unless its name makes it one.
+bool IsMap(const std::string& name, const MapLength& length) {
+  constexpr std::uint32_t kSizeUnit = 128;
+  if (length.error != 0) return maps::IsPrisonsMap(name, maps::NameRule::kWholeName);
+  return maps::AcceptsAsMap(name, maps::NameRule::kWholeName, length.bytes / kSizeUnit);
 }
 
 // Splits one map into its five level files, then deletes it if they hold all of it.
-SplitResult SplitMap(LineOutput& out, const std::string& mapName, maps::MapGrid& grid,
-                     FileClaims& claims) {
+SplitResult SplitMap(LineOutput& out, const std::string& mapName, const MapLength& length,
+                     maps::MapGrid& grid, FileClaims& claims) {
   const std::string base = BaseName(mapName);
   out.GotoColumn(kRightColumn);
   out.TextColor(kYellow);
@@ -108,12 +124,9 @@ SplitResult SplitMap(LineOutput& out, const std::string& mapName, maps::MapGrid&
 
   // Level n holds the map's bytes from (n - 1) * 750 on, as far as the map reaches: a map
   // no longer than five levels is then wholly in its level files, a longer one is not.
-  std::uint32_t length = 0;
-  if (!failure) {
-    if (int error = TryMapLength(mapName, length)) failure = StepFailed(error, "reading", mapName);
-  }
-  if (!failure && length > maps::kFiveLevelMapBytes) {
-    const std::uint32_t past = length - maps::kFiveLevelMapBytes;
+  if (!failure && length.error != 0) failure = StepFailed(length.error, "reading", mapName);
+  if (!failure && length.bytes > maps::kFiveLevelMapBytes) {
+    const std::uint32_t past = length.bytes - maps::kFiveLevelMapBytes;
     WriteRight(out, kLightRed,
                "Map kept: " + std::to_string(past) + (past == 1 ? " byte" : " bytes") +
                    " past level 5");
@@ -158,12 +171,13 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
     out.Write("Found: " + mapName);
     // A file that is no map is not split: a short one would get level files of cells
     // that no read filled.
-    if (!maps::IsMapFile(mapName, maps::NameRule::kWholeName)) {
+    const MapLength length = TakeMapLength(mapName);
+    if (!IsMap(mapName, length)) {
       WriteRight(out, kLightRed, "Not a v1.00 map; skipped and kept");
       out.WriteLine();
       continue;
     }
-    const SplitResult result = SplitMap(out, mapName, grid, claims);
+    const SplitResult result = SplitMap(out, mapName, length, grid, claims);
     if (result.levelsWritten) ++compacted;
     if (firstError == 0) firstError = result.error;
   }
