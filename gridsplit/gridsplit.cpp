@@ -59,7 +59,8 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
                                   const std::string& base, int level, maps::MapGrid& grid,
                                   FileClaims& claims) {
   const std::string levelName = base + ".MP" + std::to_string(level);
-  // Creating the file empties it at once: a file of this run's must not be reached.
+  // Creating the file empties whatever its name reaches: never a map found or a level
+  // file already written, by any spelling, symlink or hard link.
   if (std::optional<std::string> conflict = claims.Conflict(levelName)) {
     return Failure{*conflict, fileio::error::kAccessDenied};
   }
