@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "fileio/dos_name_match.h"
+#include "fileio/file_identity.h"
 #include "fileio/record_file.h"
+#include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
 #include "maps/map_file.h"
 #include "maps/map_listing.h"
@@ -54,13 +56,14 @@ void WriteBanner(LineOutput& out) {
 }
 
 // A refusal: an empty line, the message in light red, an empty line, then light grey.
-int Refuse(LineOutput& out, const std::string& message) {
+// The map's own refusals end the run normally (0); `exitCode` says otherwise.
+int Refuse(LineOutput& out, const std::string& message, int exitCode = 0) {
   out.WriteLine();
   out.TextColor(kLightRed);
   out.WriteLine(message);
   out.WriteLine();
   out.TextColor(kLightGrey);
-  return 0;
+  return exitCode;
 }
 
 void WriteFileLine(LineOutput& out, std::string_view label, const std::string& name) {
@@ -98,6 +101,14 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   mapFile.Close();
   if (!maps::AcceptsAsMap(map, maps::NameRule::kAnywhere, sizeIn128)) {
     return Refuse(out, "Input map " + map + " is not a valid Tarnhold map!");
+  }
+
+  // Creating the output would empty the map before a level of it was read. Whatever name
+  // reaches the map (another spelling or path, a symlink, a hard link) is refused, as DOS
+  // refuses to open for writing what cannot be written: access denied.
+  if (fileio::IsSameFile(map, output)) {
+    return Refuse(out, "Output file " + output + " is the input map " + map + "; nothing written!",
+                  fileio::error::kAccessDenied);
   }
 
   WriteFileLine(out, "Writing Map ", output);

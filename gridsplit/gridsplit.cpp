@@ -5,8 +5,11 @@
 
 #include "fileio/file_ops.h"
 #include "fileio/record_file.h"
+#include "fileio/run_time_error.h"
+#include "gridsplit/file_claims.h"
 #include "maps/map_file.h"
 #include "maps/map_level.h"
+#include "maps/map_names.h"
 
 namespace gridsplit {
 
@@ -23,11 +26,20 @@ enum Colour : int {
 constexpr int kRightColumn = 40;
 constexpr int kLevelPauseMs = 100;
 
-// A step that failed, with the file it failed on.
+// Why a map was kept: the line's text and the run-time error number it counts as.
 struct Failure {
-  std::string_view doing;  // "creating", "reading", ...
-  std::string file;
+  std::string reason;  // "Error 5 creating A.MP3", "a.MP1 holds level 1 of A.MAP"
   int error = 0;
+};
+
+Failure StepFailed(int error, std::string_view doing, const std::string& file) {
+  return {"Error " + std::to_string(error) + " " + std::string(doing) + " " + file, error};
+}
+
+// What became of one map.
+struct SplitResult {
+  bool levelsWritten = false;  // all five level files hold their level
+  int error = 0;               // the failure that kept the map, or 0
 };
 
 // The name without its dot and extension.
@@ -44,45 +56,92 @@ void WriteRight(LineOutput& out, int colour, std::string_view text) {
 
 // Writes one level of the map into its own file; a failure says which step and file.
 std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
-                                  const std::string& base, int level, maps::MapGrid& grid) {
+                                  const std::string& base, int level, maps::MapGrid& grid,
+                                  FileClaims& claims) {
   const std::string levelName = base + ".MP" + std::to_string(level);
+  // Creating the file empties whatever its name reaches: never a map found or a level
+  // file already written, by any spelling, symlink or hard link.
+  if (std::optional<std::string> conflict = claims.Conflict(levelName)) {
+    return Failure{*conflict, fileio::error::kAccessDenied};
+  }
   RecordFile levelFile;
   if (int error = RecordFile::TryCreate(levelName, maps::kLevelBytes, levelFile)) {
-    return Failure{"creating", levelName, error};
+    return StepFailed(error, "creating", levelName);
   }
+  claims.ClaimLevel(levelName, mapName, level);
   out.Pause(kLevelPauseMs);
   WriteRight(out, kYellow, "Un-Compacting: " + levelName);
   if (int error = maps::TryLoadMapLevel(mapName, level, grid)) {
-    return Failure{"reading", mapName, error};
+    return StepFailed(error, "reading", mapName);
   }
-  if (int error = levelFile.TryWrite(0, grid.cells)) return Failure{"writing", levelName, error};
-  if (int error = levelFile.TryClose()) return Failure{"writing", levelName, error};
+  if (int error = levelFile.TryWrite(0, grid.cells)) return StepFailed(error, "writing", levelName);
+  if (int error = levelFile.TryClose()) return StepFailed(error, "writing", levelName);
   return std::nullopt;
 }
 
-// Splits one map; true when all five levels were written and the map deleted.
-bool SplitMap(LineOutput& out, const std::string& mapName, maps::MapGrid& grid) {
+// A file's length in bytes, taken once for the map test and for the deletion.
+struct MapLength {
+  std::uint32_t bytes = 0;
+  int error = 0;  // the run-time error of the step that failed; the length is then unknown
+};
+
+MapLength TakeMapLength(const std::string& mapName) {
+  MapLength length;
+  RecordFile file;
+  length.error = RecordFile::TryOpen(mapName, 1, RecordFile::Access::kReadOnly, file);
+  if (length.error != 0) return length;
+  try {
+    length.bytes = file.Count();
+  } catch (const fileio::RunTimeError& error) {
+    length.error = error.Number();
+    return length;
+  }
+  length.error = file.TryClose();
+  return length;
+}
+
+// The map test on the length taken: 29 units of 128 bytes, or "PRISONS.MAP" whatever its
+// size. A file whose length cannot be taken is no map, unless its name makes it one.
+bool IsMap(const std::string& name, const MapLength& length) {
+  constexpr std::uint32_t kSizeUnit = 128;
+  if (length.error != 0) return maps::IsPrisonsMap(name, maps::NameRule::kWholeName);
+  return maps::AcceptsAsMap(name, maps::NameRule::kWholeName, length.bytes / kSizeUnit);
+}
+
+// Splits one map into its five level files, then deletes it if they hold all of it.
+SplitResult SplitMap(LineOutput& out, const std::string& mapName, const MapLength& length,
+                     maps::MapGrid& grid, FileClaims& claims) {
   const std::string base = BaseName(mapName);
   out.GotoColumn(kRightColumn);
   out.TextColor(kYellow);
   out.Write("Un-Compacting: " + base + ".MAP");
 
+  SplitResult result;
   std::optional<Failure> failure;
   for (int level = 1; level <= maps::kMaxMapLevels && !failure; ++level) {
-    failure = SplitLevel(out, mapName, base, level, grid);
+    failure = SplitLevel(out, mapName, base, level, grid, claims);
   }
-  // The map goes only when every level file is safely on disk.
-  if (!failure) {
-    if (int error = fileio::TryEraseFile(mapName)) failure = Failure{"deleting", mapName, error};
+  result.levelsWritten = !failure;
+
+  // Level n holds the map's bytes from (n - 1) * 750 on, as far as the map reaches: a map
+  // no longer than five levels is then wholly in its level files, a longer one is not.
+  if (!failure && length.error != 0) failure = StepFailed(length.error, "reading", mapName);
+  if (!failure && length.bytes > maps::kFiveLevelMapBytes) {
+    const std::uint32_t past = length.bytes - maps::kFiveLevelMapBytes;
+    WriteRight(out, kLightRed,
+               "Map kept: " + std::to_string(past) + (past == 1 ? " byte" : " bytes") +
+                   " past level 5");
+  } else if (!failure) {
+    if (int error = fileio::TryEraseFile(mapName)) failure = StepFailed(error, "deleting", mapName);
   }
+
   if (failure) {
     if (out.Column() != 1) out.WriteLine();
-    WriteRight(out, kLightRed,
-               "Error " + std::to_string(failure->error) + " " + std::string(failure->doing) +
-                   " " + failure->file + "; map kept");
+    WriteRight(out, kLightRed, failure->reason + "; map kept");
+    result.error = failure->error;
   }
   out.WriteLine();
-  return !failure;
+  return result;
 }
 
 void WriteTitle(LineOutput& out) {
@@ -100,20 +159,28 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
   maps::MapGrid grid;  // shared by every map, as the level reader leaves unread cells alone
   WriteTitle(out);
 
+  const std::vector<std::string> names = fileio::FindFiles("*.MAP");
+  FileClaims claims;
+  for (const std::string& name : names) claims.ClaimInput(name);
+
   unsigned found = 0;
   unsigned compacted = 0;
-  for (const std::string& mapName : fileio::FindFiles("*.MAP")) {
+  int firstError = 0;
+  for (const std::string& mapName : names) {
     ++found;
     out.TextColor(kWhite);
     out.Write("Found: " + mapName);
-    // A file that is no map would lose its bytes past the fifth level, or get cells
-    // that no read filled: it stays as it is.
-    if (!maps::IsMapFile(mapName, maps::NameRule::kWholeName)) {
+    // A file that is no map is not split: a short one would get level files of cells
+    // that no read filled.
+    const MapLength length = TakeMapLength(mapName);
+    if (!IsMap(mapName, length)) {
       WriteRight(out, kLightRed, "Not a v1.00 map; skipped and kept");
       out.WriteLine();
       continue;
     }
-    if (SplitMap(out, mapName, grid)) ++compacted;
+    const SplitResult result = SplitMap(out, mapName, length, grid, claims);
+    if (result.levelsWritten) ++compacted;
+    if (firstError == 0) firstError = result.error;
   }
 
   if (found > 0) {
@@ -130,7 +197,7 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
     out.TextColor(kLightMagenta);
     out.WriteLine("Be sure you are in your map files/data directory for Tarnhold.");
   }
-  return 0;
+  return firstError;
 }
 
 }  // namespace gridsplit

@@ -1,7 +1,9 @@
 #pragma once
 // The map un-compacting utility: every five-level map ("*.MAP") of the current
 // directory becomes five per-level files BASE.MP1 to BASE.MP5, and the map file is then
-// deleted, but only once all five level files are safely written.
+// deleted, but only once all five level files are safely written and hold every byte of
+// it. A level file is never written over a file of the run: a map found, or a level file
+// already written.
 #include <string>
 #include <vector>
 
@@ -9,8 +11,11 @@
 
 namespace gridsplit {
 
-// Runs the utility in the current directory; parameters are ignored. Returns the exit
-// code, 0: a failed step on one map is reported on the screen and the run goes on.
+// Runs the utility in the current directory; parameters are ignored. A failed step on
+// one map keeps that map, is reported on its line, and the run goes on. Returns the exit
+// code: the run-time error number of the first map kept by a failure (5, access denied,
+// for a level file that would land on a file of the run), 0 when every map found was
+// split or skipped as no map.
 int RunGridsplit(console::line::LineOutput& out, const std::vector<std::string>& params);
 
 }  // namespace gridsplit

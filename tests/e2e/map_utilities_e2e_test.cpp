@@ -130,4 +130,23 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
   EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " c.map b.txt/x.txt > /dev/null; echo $?", status), "3\n");
 }
 
+TEST_F(MapUtilitiesE2e, RefusalsThatKeepAMapEndWithAccessDenied) {
+  const std::string cd = "cd '" + dir.Path() + "' && ";
+  int status = -1;
+  dir.WriteFile("V2.MAP", PatternBytes(3750, 1));
+  const std::string dump = RunPiped(cd + TARN_GRIDDUMP + " V2.MAP v2.map", status);
+  EXPECT_EQ(status, 5);
+  EXPECT_NE(dump.find("Output file V2.MAP is the input map V2.MAP; nothing written!"),
+            std::string::npos)
+      << dump;
+  EXPECT_EQ(dir.ReadFile("V2.MAP"), PatternBytes(3750, 1));
+
+  dir.WriteFile("A.MAP", PatternBytes(3750, 2));
+  dir.WriteFile("a.MAP", PatternBytes(3750, 3));
+  const std::string split = RunPiped(cd + TARN_GRIDSPLIT, status);
+  EXPECT_EQ(status, 5);
+  EXPECT_NE(split.find("a.MP1 holds level 1 of A.MAP; map kept"), std::string::npos) << split;
+  EXPECT_EQ(dir.ReadFile("a.MAP"), PatternBytes(3750, 3));
+}
+
 }  // namespace

@@ -115,6 +115,40 @@ TEST_F(GriddumpTest, AnOutputThatCannotBeCreatedIsARunTimeError) {
   EXPECT_NE(screen.find("Writing Map \u2500\u00BB OUT.TXT\nRun-time error 5"), std::string::npos);
 }
 
+TEST_F(GriddumpTest, RefusesAnOutputThatIsTheMapItselfAndWritesNothing) {
+  const auto map = UniformLevels({2, 3, 4, 5, 6});
+  std::filesystem::create_directory(dir.File("game"));
+  dir.WriteFile("V2.MAP", map);
+  std::filesystem::create_symlink("V2.MAP", dir.File("LINK.TXT"));
+  std::filesystem::create_hard_link(dir.File("V2.MAP"), dir.File("HARD.TXT"));
+  const struct {
+    std::string output;
+    std::string shown;  // the output's name on the screen
+  } cases[] = {
+      {"v2.map", "V2.MAP"},
+      {"./V2.map", "./V2.MAP"},
+      {"game\\..\\v2.map", "GAME\\..\\V2.MAP"},
+      {"link.txt", "LINK.TXT"},
+      {"hard.txt", "HARD.TXT"},
+  };
+  for (const auto& c : cases) {
+    dir.WriteFile("V2.MAP", map);  // in place: the links stay links
+    EXPECT_EQ(Run({"V2.MAP", c.output}), 5) << c.output;
+    EXPECT_EQ(screen, kBanner +
+                          "Reading Map \u2500\u00BB V2.MAP\n\nOutput file " + c.shown +
+                          " is the input map V2.MAP; nothing written!\n\n")
+        << c.output;
+    EXPECT_EQ(dir.ReadFile("V2.MAP"), map) << c.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("LINK.TXT")));
+  EXPECT_EQ(std::filesystem::hard_link_count(dir.File("V2.MAP")), 2u);
+
+  // A copy of the map is another file: it is written over as any output is.
+  dir.WriteFile("COPY.MAP", map);
+  EXPECT_EQ(Run({"V2.MAP", "copy.map"}), 0);
+  EXPECT_EQ(Listing("COPY.MAP"), ExpectedListing("V2.MAP", {"ww ", ".. ", "\"\" ", "^^ ", "-- "}, ' '));
+}
+
 TEST_F(GriddumpTest, DriveOptionsMapDosDrivesToDirectories) {
   std::filesystem::create_directory(dir.File("maps"));
   dir.WriteFile("maps/V.MAP", UniformLevels({6, 6, 6, 6, 6}));
