@@ -28,7 +28,11 @@ SessionEnd RunUtility(const std::string& dir, const std::vector<std::string>& ar
   end.exitCode = frame::RunProgram(args, captured.out, body);
   const std::string& text = captured.Finished();
   end.runTimeError = end.exitCode != 0;
-  end.reportShown = text.find("Run-time error " + std::to_string(end.exitCode)) != std::string::npos;
+  // The frame reports a run-time error that ended the run; gridsplit reports a step that
+  // kept a map on that map's own line ("Error 101 writing A.MP3") and carries on.
+  const std::string number = std::to_string(end.exitCode);
+  end.reportShown = text.find("Run-time error " + number) != std::string::npos ||
+                    text.find("Error " + number + " ") != std::string::npos;
   return end;
 }
 
