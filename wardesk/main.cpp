@@ -10,15 +10,12 @@
 
 namespace {
 
-// Sets the drive map from the leading drive options; false with a message when one is
-// malformed.
-bool TakeDriveOptions(std::vector<std::string>& args) {
-  fileio::DriveMap map;
+// Takes the leading drive options into `map`; false with a message when one is malformed.
+bool TakeDriveOptionsOrSay(std::vector<std::string>& args, fileio::DriveMap& map) {
   if (const auto bad = fileio::TakeDriveOptions(args, map)) {
     std::fprintf(stderr, "wardesk: a drive mapping reads like --drive C:=/srv/bbs, not \"%s\"\n", bad->c_str());
     return false;
   }
-  fileio::SetDriveMap(std::move(map));
   return true;
 }
 
@@ -26,14 +23,15 @@ bool TakeDriveOptions(std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!TakeDriveOptions(args)) return 1;
+  fileio::DriveMap drives;
+  if (!TakeDriveOptionsOrSay(args, drives)) return 1;
   int exitCode = 0;
   std::string failureDetail;
   {
     auto backend = console::terminal::OpenTerminalBackend();
     console::Console con(*backend);
     try {
-      exitCode = wardesk::RunEditor(con, args, &failureDetail);
+      exitCode = wardesk::RunEditor(con, args, drives, &failureDetail);
     } catch (const console::InputClosed&) {
       exitCode = 129;  // as if the terminal had hung up
     }

@@ -1,6 +1,7 @@
 #include "console/line/utility_main.h"
 
 #include "fileio/dos_path.h"
+#include "fileio/file_layer_state.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 
@@ -19,6 +20,7 @@ void BeginReportLine(LineOutput& out) {
 }  // namespace
 
 int RunUtility(const std::vector<std::string>& args, LineOutput& out, const UtilityBody& body) {
+  fileio::ResetFileLayerState();
   fileio::DriveMap drives;
   std::vector<std::string> params = args;
   if (const auto bad = fileio::TakeDriveOptions(params, drives)) {
@@ -29,7 +31,6 @@ int RunUtility(const std::vector<std::string>& args, LineOutput& out, const Util
     return kBadOptionExitCode;
   }
   fileio::SetDriveMap(drives);
-  fileio::ClearMissedDrive();
 
   int exitCode = 0;
   try {

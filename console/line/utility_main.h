@@ -16,7 +16,8 @@ using UtilityBody = std::function<int(LineOutput& out, const std::vector<std::st
 // Exit code of a command line that the frame itself refuses (a malformed drive option).
 inline constexpr int kBadOptionExitCode = 1;
 
-// Runs a utility with the command-line arguments after the program name. Leading
+// Runs a utility with the command-line arguments after the program name. The run starts
+// with the file layer's state reset (no drive map, no missed drive, no listings). Leading
 // "--drive X:=DIR" options set the drive map in force; a malformed one is refused with
 // a line saying how to write it. A halt ends the run with its code; a run-time error ends
 // it with its number after a one-line report. When a name used a drive that the map did

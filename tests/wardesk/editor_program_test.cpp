@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "console/scripted_backend.h"
+#include "fileio/dos_path.h"
 #include "fileio/record_file.h"
 #include "gamedata/news_log.h"
 #include "tests/support/temp_dir.h"
@@ -198,6 +199,35 @@ TEST_F(EditorProgramTest, ClockGuardRefusesDatesBefore1993) {
   testsupport::ScopedCurrentDir inDir(dir.Path());
   later.AddKeys("x Esc");
   EXPECT_EQ(RunEditor(laterCon, {}), 0);
+}
+
+// Each run starts with the file layer as a fresh process has it: a drive mapped and a
+// drive missed by one run are not there for the next.
+TEST_F(EditorProgramTest, SecondRunInTheSameProcessStartsWithoutTheFirstRunsDrives) {
+  MakeWorld();
+  fileio::DriveMap drives;
+  ASSERT_TRUE(fileio::AddDriveMapping("C:=" + dir.Path(), drives));
+  {
+    testsupport::ScopedCurrentDir inDir(dir.Path());
+    EXPECT_EQ(RunEditor(con, {"Q:\\TNCONFIG.DAT"}, drives), 50);
+    EXPECT_EQ(fileio::MissedDrive(), 'Q');
+    EXPECT_EQ(fileio::CurrentDriveMap().drives.size(), 1u);
+  }
+
+  console::ScriptedBackend second;
+  console::Console secondCon(second);
+  testsupport::ScopedCurrentDir inDir(dir.Path());
+  EXPECT_EQ(RunEditor(secondCon, {"C:\\TNCONFIG.DAT"}), 50);
+  EXPECT_EQ(second.StreamOutput().substr(second.StreamOutput().find('\n') + 1),
+            "Could not find configuration file: C:\\TNCONFIG.DAT\n");
+  EXPECT_EQ(fileio::MissedDrive(), 'C');
+
+  console::ScriptedBackend third;
+  console::Console thirdCon(third);
+  third.AddKeys("x Esc");
+  EXPECT_EQ(RunEditor(thirdCon, {}), 0);
+  EXPECT_FALSE(fileio::MissedDrive().has_value());
+  EXPECT_TRUE(fileio::CurrentDriveMap().drives.empty());
 }
 
 TEST_F(EditorProgramTest, TallScreenFollowsTheSecondParameterAndTheTerminal) {

@@ -5,6 +5,7 @@
 
 #include "common/day_count.h"
 #include "console/colours.h"
+#include "fileio/file_layer_state.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/startup_reads.h"
@@ -86,7 +87,10 @@ void EditorMain(ProgramContext& ctx) {
   ctx.LogNews('D', "");
 }
 
-int RunEditor(console::Console& con, const std::vector<std::string>& args, std::string* failureDetail) {
+int RunEditor(console::Console& con, const std::vector<std::string>& args, const fileio::DriveMap& drives,
+              std::string* failureDetail) {
+  fileio::ResetFileLayerState();
+  fileio::SetDriveMap(drives);
   ProgramContext ctx(con, args);
   int exitCode = 0;
   bool runTimeError = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "fileio/dos_path.h"
 #include "wardesk/shell/program_context.h"
 
 namespace wardesk {
@@ -17,9 +18,10 @@ bool WantsTallScreen(const std::vector<std::string>& args, console::Console& con
 void EditorMain(ProgramContext& ctx);
 
 // Runs the whole program on `con` with the command-line parameters (drive options
-// already taken out) and returns the exit code. When a run-time error ended the run,
+// already taken out into `drives`) and returns the exit code. The run starts with the
+// file layer's state reset and `drives` in force. When a run-time error ended the run,
 // `failureDetail` (if given) receives what failed, for a line after the last screen.
 int RunEditor(console::Console& con, const std::vector<std::string>& args,
-              std::string* failureDetail = nullptr);
+              const fileio::DriveMap& drives = {}, std::string* failureDetail = nullptr);
 
 }  // namespace wardesk
