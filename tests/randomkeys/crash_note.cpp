@@ -18,6 +18,12 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#ifdef TARN_WITH_SANITIZER
+// A report of undefined behaviour ends the process through abort(), which the note
+// catches; the runtime's own way out is a bare _exit that passes every hook.
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+#endif
+
 namespace randomkeys {
 
 namespace {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,6 +15,7 @@
 
 #include "console/console.h"
 #include "gamedata/ship_record.h"
+#include "tests/randomkeys/crash_note.h"
 #include "tests/randomkeys/file_invariants.h"
 #include "tests/randomkeys/game_files.h"
 #include "tests/randomkeys/key_stream.h"
@@ -273,6 +276,35 @@ TEST(SessionRunnerTest, AnEscapingExceptionAndAFailedCheckAreFaults) {
   }
   EXPECT_TRUE(faults.contains("an exception escaped the program: boom"));
   EXPECT_TRUE(faults.contains("always: said no"));
+}
+
+// A session that kills the process still names its seed (a sanitizer's report, or a
+// fatal signal in the plain build).
+TEST(CrashNoteDeathTest, ADyingSessionWritesItsLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        const CrashNote note("session 0x00000000000000ab died");
+        std::abort();
+      },
+      "session 0x00000000000000ab died");
+  EXPECT_DEATH(
+      {
+        const CrashNote note("session 0x00000000000000cd died");
+        volatile int* volatile nowhere = nullptr;
+        *nowhere = 1;
+      },
+      "session 0x00000000000000cd died");
+}
+
+TEST(CrashNoteTest, AnEndedNoteIsNotWritten) {
+  EXPECT_EXIT(
+      {
+        { const CrashNote note("gone"); }
+        std::fprintf(stderr, "after\n");
+        std::exit(3);
+      },
+      testing::ExitedWithCode(3), "^after\n$");
 }
 
 // ---- Every real program, a few thousand keys; TARN_SEED=<seed> replays one session.
