@@ -59,8 +59,8 @@ std::uint64_t SeededRandom::Next() {
 KeyStream::KeyStream(std::uint64_t seed, const KeyMix& mix, std::size_t length)
     : random_(seed),
       mix_(mix),
-      weights_{mix.commands, mix.digits,  mix.text, mix.functionKeys, mix.cursorKeys,
-               mix.enter,    mix.esc,     mix.yesNo, mix.controlKeys},
+      weights_{mix.commands, mix.digits, mix.text,  mix.functionKeys, mix.cursorKeys,
+               mix.enter,    mix.esc,    mix.yesNo, mix.controlKeys,  mix.anyCode},
       remaining_(length) {
   for (const int weight : weights_) {
     if (weight < 0) throw std::invalid_argument("key mix: a weight below 0");
@@ -78,7 +78,7 @@ KeyKind KeyStream::PickKind() {
     if (draw < weights_[kind]) return static_cast<KeyKind>(kind);
     draw -= weights_[kind];
   }
-  return KeyKind::kControl;  // not reached: the draw is below the total
+  return KeyKind::kAnyCode;  // not reached: the draw is below the total
 }
 
 KeyEvent KeyStream::Next() {
@@ -108,6 +108,10 @@ KeyEvent KeyStream::Next() {
       return KeyEvent::Char(EitherCase(random_, random_.Below(2) == 0 ? 'Y' : 'N'));
     case KeyKind::kControl:
       return PickFrom(random_, ControlKeys());
+    case KeyKind::kAnyCode: {
+      const auto code = static_cast<std::uint8_t>(random_.Below(256));
+      return random_.Below(2) == 0 ? KeyEvent::Char(code) : KeyEvent::Extended(code);
+    }
   }
   return KeyEvent::Char(13);  // not reached
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Seeded streams of keys for the scripted console: command letters, digits, text,
-// function and cursor keys, Enter, Esc, Y/N, Ctrl- and Alt-letters, mixed by weights
+// function and cursor keys, Enter, Esc, Y/N, Ctrl- and Alt-letters and now and then a
+// code no keyboard sends, mixed by weights
 // that each program sets so that a stream gets deep into its screens. The same seed and
 // mix give the same keys on every machine and compiler.
 #include <cstddef>
@@ -35,11 +36,12 @@ struct KeyMix {
   int esc = 0;
   int yesNo = 0;
   int controlKeys = 0;  // Ctrl-A to Ctrl-Z, Alt-A to Alt-Z
+  int anyCode = 0;      // any character code 0 to 255, or any scan code, as no keyboard sends
 };
 
 // The kinds of keys, in the order of KeyMix's weights.
-enum class KeyKind { kCommand, kDigit, kText, kFunction, kCursor, kEnter, kEsc, kYesNo, kControl };
-inline constexpr int kKeyKinds = 9;
+enum class KeyKind { kCommand, kDigit, kText, kFunction, kCursor, kEnter, kEsc, kYesNo, kControl, kAnyCode };
+inline constexpr int kKeyKinds = 10;
 
 class KeyStream {
  public:

@@ -37,7 +37,7 @@ std::vector<KeyEvent> Take(KeyStream stream) {
 
 KeyMix EvenMix() {
   return {.commandLetters = "BMX", .commands = 1, .digits = 1, .text = 1, .functionKeys = 1, .cursorKeys = 1,
-          .enter = 1, .esc = 1, .yesNo = 1, .controlKeys = 1};
+          .enter = 1, .esc = 1, .yesNo = 1, .controlKeys = 1, .anyCode = 1};
 }
 
 TEST(KeyStreamTest, TheSeedAloneDecidesTheKeys) {
@@ -86,6 +86,19 @@ TEST(KeyStreamTest, KindsComeAsOftenAsTheirWeightsAndEachKeyIsOfItsKind) {
   std::set<std::uint8_t> letters;
   for (const KeyEvent key : commands) letters.insert(key.code);
   EXPECT_EQ(letters, (std::set<std::uint8_t>{'B', 'M', 'b', 'm'}));
+}
+
+TEST(KeyStreamTest, EveryKindWeighedComes) {
+  KeyStream stream(11, EvenMix(), 1000);
+  std::set<int> kinds;
+  std::set<bool> extendedOfAnyCode;
+  while (stream.Remaining() > 0) {
+    const KeyEvent key = stream.Next();
+    kinds.insert(static_cast<int>(stream.LastKind()));
+    if (stream.LastKind() == KeyKind::kAnyCode) extendedOfAnyCode.insert(key.extended);
+  }
+  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kKeyKinds));
+  EXPECT_EQ(extendedOfAnyCode.size(), 2u);
 }
 
 TEST(KeyStreamTest, AMixThatCannotMakeKeysIsRefused) {

@@ -130,7 +130,8 @@ ProgramUnderTest WardeskUnderTest() {
                   .enter = 10,
                   .esc = 3,
                   .yesNo = 8,
-                  .controlKeys = 5};
+                  .controlKeys = 5,
+                  .anyCode = 2};
   program.longestSession = 120;
   program.run = [](console::Console& con) { return wardesk::RunEditor(con, {}); };
   program.checks = {{"a normal end is exit code 0", NormalEndIsExitCodeZero}};
