@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-sanitize bench clean bootstrap
+.PHONY: all build run test test-sanitize soak bench clean bootstrap
 
 all: build
 
@@ -30,6 +30,11 @@ test-sanitize: | bootstrap
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON -DTARN_WERROR=ON -DTARN_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A long run of random keys against every program: SOAK_KEYS keys per program.
+SOAK_KEYS ?= 1000000
+soak: build
+	$(BUILD)/tests/randomkeys_soak --keys $(SOAK_KEYS)
 
 bench: build
 	bench/run-bench.sh $(BUILD)

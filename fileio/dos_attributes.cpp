@@ -1,5 +1,6 @@
 // The DOS attribute store: FAT ioctls, the user.DOSATTRIB extended attribute, or the
-// others-execute bit, chosen by what the file's file system offers.
+// others-execute bit, chosen by what the file's file system offers and, on reading, by
+// whether the file carries the attribute.
 #include "fileio/dos_attributes.h"
 
 #include <linux/magic.h>
@@ -133,11 +134,10 @@ int ReadDosAttributes(const AttributeCalls& calls, const std::string& hostPath,
 
   std::vector<std::uint8_t> value;
   const int err = ReadXattrValue(calls, hostPath, value);
-  if (err == ENODATA) {
-    attributes = 0;  // no DOS attributes stored
-    return 0;
-  }
-  if (NoUserXattrs(err)) return ReadOthersExecute(calls, hostPath, attributes);
+  // No attribute stored, or no user xattrs at all: the others-execute bit is the only
+  // mark there is. Another tool (a Samba share with "map hidden") may have hidden the
+  // file that way, and a marker it hid must not read as unmarked.
+  if (err == ENODATA || NoUserXattrs(err)) return ReadOthersExecute(calls, hostPath, attributes);
   if (err != 0) return RunTimeErrorFromErrno(err, IoDirection::kRead, hostPath);
   const auto parsed = ParseDosAttribValue(value);
   if (!parsed) return error::kDiskRead;

@@ -1,8 +1,11 @@
 #pragma once
 // A file's DOS attribute byte on this host, kept where the DOS emulators and Samba keep
 // it, so that a mark one program sets is seen by the others: the FAT attribute byte on a
-// FAT mount, else the `user.DOSATTRIB` extended attribute, else (a file system without
-// user extended attributes) the others-execute permission bit standing for hidden.
+// FAT mount, else the `user.DOSATTRIB` extended attribute, else the others-execute
+// permission bit standing for hidden. The bit is read wherever a file has no attribute
+// stored (a Samba share with "map hidden" marks files that way even on a file system
+// with user extended attributes); where the attribute exists, it alone decides. The bit
+// is written only on a file system without user extended attributes.
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/types.h>

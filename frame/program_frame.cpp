@@ -7,6 +7,7 @@
 #include "console/terminal_gone.h"
 #include "fileio/dos_path.h"
 #include "fileio/exit_codes.h"
+#include "fileio/file_layer_state.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "frame/write_signals.h"
@@ -67,10 +68,11 @@ void RunBody(const std::vector<std::string>& params, LineOutput& out, const Prog
   ReportLine(out, failure);
 }
 
-// Sets the drive map from the leading drive options and runs the body; then names a drive
-// that the map did not hold.
+// Starts the file layer as a fresh process has it, sets the drive map from the leading
+// drive options and runs the body; then names a drive that the map did not hold.
 void RunWithDrives(const std::vector<std::string>& args, LineOutput& out, const ProgramBody& body,
                    int& exitCode) {
+  fileio::ResetFileLayerState();
   fileio::DriveMap drives;
   std::vector<std::string> params = args;
   if (const std::optional<std::string> bad = fileio::TakeDriveOptions(params, drives)) {
@@ -80,7 +82,6 @@ void RunWithDrives(const std::vector<std::string>& args, LineOutput& out, const 
     return;
   }
   fileio::SetDriveMap(drives);
-  fileio::ClearMissedDrive();
   RunBody(params, out, body, exitCode);
   if (const std::optional<char> drive = fileio::MissedDrive()) {
     const std::string letter(1, *drive);

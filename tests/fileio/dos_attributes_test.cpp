@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
 #include "fileio/record_file.h"
 #include "tests/fileio/fileio_test_support.h"
@@ -119,6 +120,46 @@ TEST_F(DosAttributes, ReadsEveryStoredForm) {
 TEST_F(DosAttributes, FileWithoutStoredAttributesIsNotHidden) {
   dir_.WriteFile("OW1.DOS", "");
   EXPECT_EQ(fileio::GetDosAttributes("OW1.DOS"), 0);
+  EXPECT_FALSE(fileio::IsHidden("OW1.DOS"));
+}
+
+// A Samba share with "map hidden" hides a file by its others-execute bit and stores no
+// attribute, also on a file system that has user xattrs; where the attribute exists, it
+// decides alone.
+TEST_F(DosAttributes, OthersExecuteBitHidesAFileWithoutTheAttribute) {
+  const struct {
+    const char* label;
+    mode_t mode;
+    std::optional<Blob> stored;
+    std::uint8_t attributes;
+  } cases[] = {
+      {"bit alone", 0641, std::nullopt, 0x02},
+      {"neither", 0640, std::nullopt, 0x00},
+      {"bit, attribute says archive only", 0641, Text(std::string("0x20\0", 5)), 0x20},
+      {"bit, attribute says nothing", 0641, Text(std::string("0x0\0", 4)), 0x00},
+      {"attribute hidden, no bit", 0640, Text(std::string("0x2\0", 4)), 0x02},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_EQ(unlink(dir_.File("OW1.DOS").c_str()) == 0 || errno == ENOENT, true);
+    dir_.WriteFile("OW1.DOS", "");
+    ASSERT_EQ(chmod(dir_.File("OW1.DOS").c_str(), c.mode), 0);
+    if (c.stored) SetXattr("OW1.DOS", *c.stored);
+    EXPECT_EQ(fileio::GetDosAttributes("OW1.DOS"), c.attributes);
+    EXPECT_EQ(fileio::IsHidden("ow1.dos"), (c.attributes & 0x02) != 0);
+  }
+}
+
+TEST_F(DosAttributes, DirectoryIsNeverHiddenByItsExecuteBits) {
+  ASSERT_EQ(mkdir(dir_.File("SUB").c_str(), 0755), 0);
+  EXPECT_FALSE(fileio::IsHidden("SUB"));
+}
+
+TEST_F(DosAttributes, ClearingHiddenOnAFileHiddenByTheBitStoresTheAttribute) {
+  dir_.WriteFile("OW1.DOS", "");
+  ASSERT_EQ(chmod(dir_.File("OW1.DOS").c_str(), 0641), 0);
+  fileio::SetHidden("OW1.DOS", false);
+  EXPECT_EQ(GetXattr("OW1.DOS"), Text(std::string("0x0\0", 4)));
   EXPECT_FALSE(fileio::IsHidden("OW1.DOS"));
 }
 

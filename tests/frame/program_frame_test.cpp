@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/terminal_gone.h"
+#include "fileio/dos_path.h"
 #include "fileio/exit_codes.h"
 #include "fileio/halt.h"
 #include "fileio/record_file.h"
@@ -61,6 +62,27 @@ struct EndCase {
   int exitCode;
   std::string text;
 };
+
+// Each run starts with the file layer as a fresh process has it: a drive mapped and a
+// drive missed by one run are not there for the next, as in-process runs of the tests
+// and the random-key harness rely on.
+TEST(ProgramFrame, EachRunStartsWithoutTheDrivesOfTheRunBefore) {
+  testsupport::TempDir dir;
+  const FrameRun first = RunCaptured({"--drive", "C:=" + dir.Path(), "X"}, [](LineOutput&) {
+    EXPECT_EQ(fileio::CurrentDriveMap().drives.size(), 1u);
+    EXPECT_EQ(fileio::ResolveDosPath("Q:\\TNCONFIG.DAT").error, fileio::error::kPathNotFound);
+    return 0;
+  });
+  EXPECT_EQ(first.text, "Drive Q: is not mapped; name its directory with --drive Q:=DIR\n");
+
+  const FrameRun second = RunCaptured({"X"}, [](LineOutput&) {
+    EXPECT_TRUE(fileio::CurrentDriveMap().drives.empty());
+    EXPECT_FALSE(fileio::MissedDrive().has_value());
+    return 0;
+  });
+  EXPECT_TRUE(second.bodyRan);
+  EXPECT_EQ(second.text, "");
+}
 
 TEST(ProgramFrame, EachWayTheBodyEndsGivesItsCodeAndReport) {
   const std::vector<EndCase> cases = {

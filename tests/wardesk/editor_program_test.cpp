@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/scripted_backend.h"
+#include "fileio/dos_path.h"
 #include "fileio/record_file.h"
 #include "gamedata/news_log.h"
 #include "tests/support/temp_dir.h"

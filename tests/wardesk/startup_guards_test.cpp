@@ -3,6 +3,7 @@
 // game files afterwards.
 #include "wardesk/shell/startup_guards.h"
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,27 @@ TEST_F(StartupGuardsTest, HiddenMarkerInTheCurrentDirectoryLocksOut) {
   const auto lines = Bytes(kLockOutLines);
   news.insert(news.end(), lines.begin(), lines.end());
   EXPECT_EQ(Files(), expected);  // three plain lines in the news log, nothing else changed
+}
+
+// Another tool (a Samba share with "map hidden") hides a file by its others-execute bit
+// and stores no attribute, here on a file system that has user xattrs: the marker it hid
+// locks the editor out and empties nothing.
+TEST_F(StartupGuardsTest, MarkerHiddenByTheOthersExecuteBitAloneLocksOut) {
+  MakeWorld();
+  SetTournamentFlag();
+  top.WriteFile("game/OW1.DOS", std::string());
+  const std::string marker = game + "/OW1.DOS";
+  ASSERT_EQ(::chmod(marker.c_str(), 0641), 0);
+  ASSERT_LT(::getxattr(marker.c_str(), "user.DOSATTRIB", nullptr, 0), 0);
+  auto expected = Files();
+
+  EXPECT_EQ(RunGuard(CheckTournamentLock, game), 0);
+
+  EXPECT_EQ(backend.StreamOutput(), kLockOutMessage);
+  auto& news = expected["FRONTIER.TN"];
+  const auto lines = Bytes(kLockOutLines);
+  news.insert(news.end(), lines.begin(), lines.end());
+  EXPECT_EQ(Files(), expected);
 }
 
 struct PenaltyCase {

@@ -1,0 +1,36 @@
+#pragma once
+// What a session may have done to the game directory. A file that no rule names is left
+// as it was, byte for byte and mode for mode; no entry appears or vanishes. A file a rule
+// names holds whole records, and the bytes the program never names stay as they were.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gamedata/record_layout.h"
+#include "tests/randomkeys/game_files.h"
+
+namespace randomkeys {
+
+enum class FileChange {
+  // Whole records; in each record that was there only the named fields' bytes change;
+  // records may be added at the end, none taken away.
+  kRecordsInPlace,
+  // The old bytes stay in front; whole records are added.
+  kAppendRecords,
+  // The old bytes stay in front; anything may follow (plain text lines).
+  kAppendText,
+};
+
+struct FileRule {
+  std::string name;  // as in the directory
+  FileChange change = FileChange::kRecordsInPlace;
+  std::size_t recordSize = 0;  // the two record changes
+  std::span<const gamedata::FieldSpec> namedFields;  // kRecordsInPlace
+};
+
+// The faults found, one line each, naming the file and what is wrong; empty when none.
+std::vector<std::string> CheckFiles(const GameFiles& before, const GameFiles& after,
+                                    std::span<const FileRule> rules);
+
+}  // namespace randomkeys

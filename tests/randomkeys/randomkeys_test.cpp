@@ -1,0 +1,360 @@
+// The random-key harness: the key streams, the file checks, the prepared games, the
+// runner on stand-in programs that do harm on purpose, and a few thousand keys against
+// every real program.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "console/console.h"
+#include "gamedata/ship_record.h"
+#include "tests/randomkeys/crash_note.h"
+#include "tests/randomkeys/file_invariants.h"
+#include "tests/randomkeys/game_files.h"
+#include "tests/randomkeys/key_stream.h"
+#include "tests/randomkeys/session_runner.h"
+#include "tests/randomkeys/streamed_backend.h"
+#include "tests/support/temp_dir.h"
+
+namespace randomkeys {
+namespace {
+
+using console::KeyEvent;
+using Bytes = std::vector<std::uint8_t>;
+
+std::vector<KeyEvent> Take(KeyStream stream) {
+  std::vector<KeyEvent> keys;
+  while (stream.Remaining() > 0) keys.push_back(stream.Next());
+  return keys;
+}
+
+KeyMix EvenMix() {
+  return {.commandLetters = "BMX", .commands = 1, .digits = 1, .text = 1, .functionKeys = 1, .cursorKeys = 1,
+          .enter = 1, .esc = 1, .yesNo = 1, .controlKeys = 1, .anyCode = 1};
+}
+
+TEST(KeyStreamTest, TheSeedAloneDecidesTheKeys) {
+  const auto first = Take(KeyStream(42, EvenMix(), 500));
+  EXPECT_EQ(first.size(), 500u);
+  EXPECT_EQ(Take(KeyStream(42, EvenMix(), 500)), first);
+  EXPECT_NE(Take(KeyStream(43, EvenMix(), 500)), first);
+  // A shorter stream of the same seed is the start of the longer one.
+  const auto shorter = Take(KeyStream(42, EvenMix(), 100));
+  EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), first.begin()));
+}
+
+TEST(KeyStreamTest, KindsComeAsOftenAsTheirWeightsAndEachKeyIsOfItsKind) {
+  KeyMix mix{.commandLetters = "BM", .commands = 40, .digits = 10, .text = 20, .cursorKeys = 20, .esc = 10};
+  KeyStream stream(7, mix, 20000);
+  std::array<int, kKeyKinds> counts{};
+  std::set<KeyEvent, bool (*)(KeyEvent, KeyEvent)> commands([](KeyEvent a, KeyEvent b) { return a.code < b.code; });
+  while (stream.Remaining() > 0) {
+    const KeyEvent key = stream.Next();
+    ++counts[static_cast<int>(stream.LastKind())];
+    switch (stream.LastKind()) {
+      case KeyKind::kCommand:
+        ASSERT_FALSE(key.extended);
+        commands.insert(key);
+        break;
+      case KeyKind::kDigit:
+        ASSERT_TRUE(!key.extended && key.code >= '0' && key.code <= '9');
+        break;
+      case KeyKind::kText:
+        ASSERT_TRUE(!key.extended && key.code >= 32 && key.code != 127 && key.code != 255);
+        break;
+      case KeyKind::kEsc:
+        ASSERT_EQ(key, KeyEvent::Char(27));
+        break;
+      case KeyKind::kCursor:
+        break;
+      default:
+        FAIL() << "a kind of weight 0 came: " << static_cast<int>(stream.LastKind());
+    }
+  }
+  const std::pair<KeyKind, double> shares[] = {
+      {KeyKind::kCommand, 0.4}, {KeyKind::kDigit, 0.1}, {KeyKind::kText, 0.2}, {KeyKind::kCursor, 0.2}, {KeyKind::kEsc, 0.1}};
+  for (const auto& [kind, share] : shares) {
+    EXPECT_NEAR(counts[static_cast<int>(kind)] / 20000.0, share, 0.02) << static_cast<int>(kind);
+  }
+  std::set<std::uint8_t> letters;
+  for (const KeyEvent key : commands) letters.insert(key.code);
+  EXPECT_EQ(letters, (std::set<std::uint8_t>{'B', 'M', 'b', 'm'}));
+}
+
+TEST(KeyStreamTest, EveryKindWeighedComes) {
+  KeyStream stream(11, EvenMix(), 1000);
+  std::set<int> kinds;
+  std::set<bool> extendedOfAnyCode;
+  while (stream.Remaining() > 0) {
+    const KeyEvent key = stream.Next();
+    kinds.insert(static_cast<int>(stream.LastKind()));
+    if (stream.LastKind() == KeyKind::kAnyCode) extendedOfAnyCode.insert(key.extended);
+  }
+  EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kKeyKinds));
+  EXPECT_EQ(extendedOfAnyCode.size(), 2u);
+}
+
+TEST(KeyStreamTest, AMixThatCannotMakeKeysIsRefused) {
+  EXPECT_THROW(KeyStream(1, KeyMix{}, 10), std::invalid_argument);
+  EXPECT_THROW(KeyStream(1, KeyMix{.commandLetters = "", .commands = 1}, 10), std::invalid_argument);
+  EXPECT_THROW(KeyStream(1, KeyMix{.commandLetters = "", .digits = -1, .esc = 2}, 10), std::invalid_argument);
+}
+
+TEST(StreamedBackendTest, FeedsTheStreamThenEndsTheSessionAsAScriptsEnd) {
+  KeyStream stream(5, EvenMix(), 3);
+  const auto expected = Take(KeyStream(5, EvenMix(), 3));
+  StreamedBackend backend(stream);
+  EXPECT_EQ(backend.PeekKey(false), expected[0]);  // typed ahead: there without waiting
+  EXPECT_EQ(backend.KeysTaken(), 0u);
+  for (const KeyEvent key : expected) EXPECT_EQ(backend.ReadKey(true), key);
+  EXPECT_EQ(backend.KeysTaken(), 3u);
+  EXPECT_EQ(backend.PeekKey(false), std::nullopt);
+  EXPECT_THROW(backend.ReadKey(true), console::ScriptExhausted);
+}
+
+// ---- The file checks.
+
+FileState File(Bytes bytes, mode_t mode = 0644) { return {false, mode, std::move(bytes)}; }
+
+// Two 33-byte ship records; byte 12 of a record is named by no field, byte 22 is.
+Bytes ShipBytes() {
+  Bytes bytes(2 * gamedata::kShipRecordSize);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  return bytes;
+}
+
+TEST(CheckFilesTest, FindsEveryKindOfHarm) {
+  const std::vector<FileRule> rules = {
+      {"SHIP.TN", FileChange::kRecordsInPlace, gamedata::kShipRecordSize, gamedata::kShipLayout},
+      {"NEWS.TN", FileChange::kAppendRecords, 4, {}},
+      {"LOG.TXT", FileChange::kAppendText, 0, {}},
+  };
+  const GameFiles before = {{"SHIP.TN", File(ShipBytes())}, {"NEWS.TN", File({1, 2, 3, 4})},
+                            {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})}};
+  struct Case {
+    const char* label;
+    std::function<void(GameFiles&)> harm;
+    const char* fault;  // the start of the one fault expected; nullptr: none
+  };
+  const Case cases[] = {
+      {"nothing done", [](GameFiles&) {}, nullptr},
+      {"a named byte of a record changed", [](GameFiles& f) { f["SHIP.TN"].bytes[33 + 22] ^= 1; }, nullptr},
+      {"a record added", [](GameFiles& f) { f["SHIP.TN"].bytes.resize(99); }, nullptr},
+      {"whole records appended", [](GameFiles& f) { f["NEWS.TN"].bytes.resize(12); }, nullptr},
+      {"text appended", [](GameFiles& f) { f["LOG.TXT"].bytes.push_back('b'); }, nullptr},
+      {"an unnamed byte changed", [](GameFiles& f) { f["SHIP.TN"].bytes[33 + 12] ^= 1; },
+       "SHIP.TN: byte 12 of record 1, which no field names, changed"},
+      {"a torn record", [](GameFiles& f) { f["SHIP.TN"].bytes.push_back(0); }, "SHIP.TN: 67 bytes is no whole"},
+      {"a record taken away", [](GameFiles& f) { f["SHIP.TN"].bytes.resize(33); }, "SHIP.TN: records were taken"},
+      {"a torn appended record", [](GameFiles& f) { f["NEWS.TN"].bytes.resize(6); }, "NEWS.TN: 6 bytes is no whole"},
+      {"an appended-to file changed in front", [](GameFiles& f) { f["NEWS.TN"].bytes = {0, 2, 3, 4, 5, 6, 7, 8}; },
+       "NEWS.TN: the bytes before"},
+      {"text file cut", [](GameFiles& f) { f["LOG.TXT"].bytes.clear(); }, "LOG.TXT: the bytes before"},
+      {"a file no rule names changed", [](GameFiles& f) { f["OTHER.TN"].bytes[1] = 0; }, "OTHER.TN: changed"},
+      {"a file emptied", [](GameFiles& f) { f["OTHER.TN"].bytes.clear(); }, "OTHER.TN: changed"},
+      {"a mode changed", [](GameFiles& f) { f["SHIP.TN"].mode = 0600; }, "SHIP.TN: its mode changed"},
+      {"a file gone", [](GameFiles& f) { f.erase("OTHER.TN"); }, "OTHER.TN: gone"},
+      {"a file appeared", [](GameFiles& f) { f["SHIP.$$$"] = File({}); }, "SHIP.$$$: appeared"},
+      {"a directory in a file's place", [](GameFiles& f) { f["OTHER.TN"] = {true, 0755, {}}; }, "OTHER.TN: a file became"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    GameFiles after = before;
+    c.harm(after);
+    const std::vector<std::string> faults = CheckFiles(before, after, rules);
+    if (c.fault == nullptr) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      ASSERT_EQ(faults.size(), 1u);
+      EXPECT_EQ(faults[0].rfind(c.fault, 0), 0u) << faults[0];
+    }
+  }
+}
+
+TEST(PreparedGameTest, RestorePutsBackWhatASessionChanged) {
+  testsupport::TempDir top;
+  const PreparedGame game(top.File("game"), [](const std::string& dir) {
+    std::filesystem::create_directory(dir);
+    std::ofstream(dir + "/A.TN") << "alpha";
+    std::ofstream(dir + "/B.TN") << "beta";
+    ::chmod((dir + "/B.TN").c_str(), 0641);
+  });
+  ASSERT_EQ(game.Files().size(), 2u);
+  std::ofstream(top.File("game/A.TN"), std::ios::app) << "+";
+  std::filesystem::remove(top.File("game/B.TN"));
+  std::ofstream(top.File("game/A.TMP")) << "left behind";
+  std::filesystem::create_directory(top.File("game/SUB"));
+  ::chmod(top.File("game/A.TN").c_str(), 0400);
+  const GameFiles changed = ReadGameFiles(game.Dir());
+  ASSERT_EQ(changed.size(), 3u);
+
+  game.Restore(changed);
+
+  const GameFiles restored = ReadGameFiles(game.Dir());
+  ASSERT_EQ(restored.size(), 2u);
+  for (const auto& [name, state] : game.Files()) {
+    EXPECT_EQ(restored.at(name).bytes, state.bytes) << name;
+    EXPECT_EQ(restored.at(name).mode, state.mode) << name;
+  }
+  EXPECT_EQ(game.Files().at("B.TN").mode, 0641u);
+}
+
+// ---- The runner on stand-in programs.
+
+// A stand-in that reads keys until Esc and on a command letter does what `harm` says to
+// "SHIP.TN" in the current directory.
+ProgramUnderTest StandIn(std::function<void(std::uint8_t letter)> harm) {
+  ProgramUnderTest program;
+  program.name = "stand-in";
+  program.keys = {.commandLetters = "ABC", .commands = 10, .text = 10, .esc = 1};
+  program.longestSession = 50;
+  program.run = [harm](console::Console& con) {
+    for (;;) {
+      const KeyEvent key = con.ReadKey();
+      if (key == KeyEvent::Char(27)) return 0;
+      if (!key.extended && key.code >= 'A' && key.code <= 'C') harm(key.code);
+    }
+  };
+  program.variants = {{"one record", 1,
+                       [](const std::string& dir) {
+                         std::filesystem::create_directory(dir);
+                         std::ofstream(dir + "/SHIP.TN") << std::string(gamedata::kShipRecordSize, 'x');
+                       },
+                       {{"SHIP.TN", FileChange::kRecordsInPlace, gamedata::kShipRecordSize, gamedata::kShipLayout}},
+                       {}}};
+  return program;
+}
+
+void AppendToShip(std::string_view bytes) { std::ofstream("SHIP.TN", std::ios::app) << bytes; }
+
+TEST(SessionRunnerTest, AHarmlessProgramRunsItsKeysWithoutFaults) {
+  const ProgramUnderTest program = StandIn([](std::uint8_t) { AppendToShip(std::string(33, 'y')); });
+  SessionRunner runner(program);
+  const Figures figures = runner.Run(1, 2000);
+  EXPECT_GE(figures.keys, 2000u);
+  EXPECT_GT(figures.sessions, 20u);
+  EXPECT_GT(figures.endedByStreamEnd, 0u);
+  EXPECT_LT(figures.endedByStreamEnd, figures.sessions);
+  EXPECT_EQ(figures.FaultsFound(), 0u);
+}
+
+TEST(SessionRunnerTest, AFaultIsFoundWithTheSeedThatReplaysItAlone) {
+  // Only 'C' tears the record, so some sessions find the fault and some do not.
+  const ProgramUnderTest program = StandIn([](std::uint8_t letter) {
+    if (letter == 'C') AppendToShip("z");
+  });
+  SessionRunner runner(program);
+  const Figures figures = runner.Run(3, 1000);
+  ASSERT_FALSE(figures.failed.empty());
+  EXPECT_LT(figures.failed.size(), figures.sessions);
+  const SessionResult& failed = figures.failed.front();
+  EXPECT_NE(failed.faults.front().find("is no whole number of 33-byte records"), std::string::npos);
+
+  SessionRunner replay(program);
+  const SessionResult again = replay.RunSession(failed.seed);
+  EXPECT_EQ(again.keys, failed.keys);
+  EXPECT_EQ(again.faults, failed.faults);
+  EXPECT_EQ(ReplayLine("stand-in", 0xABC), "replay this stand-in session alone with TARN_SEED=0x0000000000000abc");
+}
+
+TEST(SessionRunnerTest, EachSessionStartsOnAFreshGame) {
+  // A fault that only shows when a session inherits the last one's file: at most one
+  // record may be added.
+  ProgramUnderTest program = StandIn([](std::uint8_t) {
+    std::ifstream in("SHIP.TN", std::ios::binary | std::ios::ate);
+    if (in.tellg() == static_cast<std::streamoff>(gamedata::kShipRecordSize)) AppendToShip(std::string(33, 'y'));
+  });
+  program.variants[0].checks = {{"one record added at most", [](const SessionOutcome& outcome) -> std::optional<std::string> {
+                                   if (outcome.after.at("SHIP.TN").bytes.size() <= 66) return std::nullopt;
+                                   return "grew beyond two records";
+                                 }}};
+  SessionRunner runner(program);
+  EXPECT_EQ(runner.Run(9, 500).FaultsFound(), 0u);
+}
+
+TEST(SessionRunnerTest, AnEscapingExceptionAndAFailedCheckAreFaults) {
+  ProgramUnderTest program = StandIn([](std::uint8_t) { throw std::runtime_error("boom"); });
+  program.checks = {{"always", [](const SessionOutcome&) -> std::optional<std::string> { return "said no"; }}};
+  SessionRunner runner(program);
+  std::set<std::string> faults;
+  for (std::uint64_t seed = 0; seed < 20; ++seed) {
+    for (const std::string& fault : runner.RunSession(seed).faults) faults.insert(fault);
+  }
+  EXPECT_TRUE(faults.contains("an exception escaped the program: boom"));
+  EXPECT_TRUE(faults.contains("always: said no"));
+}
+
+// A session that kills the process still names its seed (a sanitizer's report, or a
+// fatal signal in the plain build).
+TEST(CrashNoteDeathTest, ADyingSessionWritesItsLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        const CrashNote note("session 0x00000000000000ab died");
+        std::abort();
+      },
+      "session 0x00000000000000ab died");
+  EXPECT_DEATH(
+      {
+        const CrashNote note("session 0x00000000000000cd died");
+        volatile int* volatile nowhere = nullptr;
+        *nowhere = 1;
+      },
+      "session 0x00000000000000cd died");
+}
+
+TEST(CrashNoteTest, AnEndedNoteIsNotWritten) {
+  EXPECT_EXIT(
+      {
+        { const CrashNote note("gone"); }
+        std::fprintf(stderr, "after\n");
+        std::exit(3);
+      },
+      testing::ExitedWithCode(3), "^after\n$");
+}
+
+// ---- Every real program, a few thousand keys; TARN_SEED=<seed> replays one session.
+
+constexpr std::size_t kKeysPerProgram = 4000;
+constexpr std::uint64_t kFirstSeed = 1993;
+
+class RealProgramTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(RealProgramTest, RandomKeysFindNoFault) {
+  const ProgramUnderTest* program = FindProgramUnderTest(GetParam());
+  ASSERT_NE(program, nullptr);
+  SessionRunner runner(*program);
+  if (const std::optional<std::uint64_t> seed = SeedToReplay()) {
+    const SessionResult session = runner.RunSession(*seed);
+    EXPECT_TRUE(session.faults.empty()) << session.faults.front();
+    return;
+  }
+  const Figures figures = runner.Run(kFirstSeed, kKeysPerProgram);
+  EXPECT_EQ(figures.FaultsFound(), 0u) << "the seeds are printed above";
+  EXPECT_GE(figures.keys, kKeysPerProgram);
+  // Each game was started on, and sessions ended both ways.
+  for (const GameVariant& variant : program->variants) {
+    EXPECT_GT(figures.sessionsByVariant.count(variant.name), 0u) << variant.name;
+  }
+  EXPECT_GT(figures.endedByStreamEnd, 0u);
+  EXPECT_LT(figures.endedByStreamEnd, figures.sessions);
+}
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const ProgramUnderTest& program : ProgramsUnderTest()) names.push_back(program.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RealProgramTest, testing::ValuesIn(ProgramNames()),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+
+}  // namespace
+}  // namespace randomkeys
