@@ -83,13 +83,7 @@ TEST_F(ChangesTest, PendingAdditionIsTakenBackOnEveryWayOut) {
     EditorHarness editor(game);
     editor.Run(c.keys);
     EXPECT_EQ(game.Counts()[3], c.countAfter) << c.what;
-    // No empty slot inside any level's used range.
-    const LevelCounts counts = game.Counts();
-    for (int level = 1; level <= 6; ++level) {
-      for (int n = gamedata::FirstSlot(level); n <= gamedata::LastUsedSlot(level, counts); ++n) {
-        EXPECT_FALSE(gamedata::IsEmptyMonsterSlot(game.Monster(n))) << c.what << ": record " << n;
-      }
-    }
+    EXPECT_EQ(LevelBlockFaults(game.Bytes()), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -196,7 +190,7 @@ TEST_F(ChangesTest, EditingSessionBytes) {
   console::ScriptedBackend backend;
   ASSERT_EQ(RunEditingSession(game.Dir(), backend), 0);
   const auto after = game.Bytes();
-
+  EXPECT_EQ(LevelBlockFaults(after), std::vector<std::string>{});
   EXPECT_EQ(after[At(0, 45)], counts[1] - 1);
   EXPECT_EQ(after[At(0, 46)], counts[2] + 1);
   EXPECT_EQ(Get(game.Monster(12), MonsterRecord::kName), "Grub");

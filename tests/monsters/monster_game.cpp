@@ -111,6 +111,24 @@ MonsterRecord NamedMonster(std::string_view name, int level) {
   return monster;
 }
 
+std::vector<std::string> LevelBlockFaults(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::string> faults;
+  for (int level = 1; level <= gamedata::kTopMonsterLevel; ++level) {
+    const gamedata::LevelBlock& block = gamedata::BlockOfLevel(level);
+    const int count = bytes[44 + static_cast<std::size_t>(level)];
+    if (count > block.lastRecord - block.base) {
+      faults.push_back("level " + std::to_string(level) + " counts " + std::to_string(count));
+      continue;
+    }
+    for (int n = block.base + 1; n <= block.base + count; ++n) {
+      const MonsterRecord monster = RecordIn(bytes, n);
+      if (gamedata::IsEmptyMonsterSlot(monster)) faults.push_back("record " + std::to_string(n) + " is empty");
+      if (Get(monster, MonsterRecord::kLevel) != level) faults.push_back("record " + std::to_string(n) + " has another level");
+    }
+  }
+  return faults;
+}
+
 std::vector<std::size_t> DifferingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   std::vector<std::size_t> offsets;
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {

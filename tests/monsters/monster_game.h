@@ -51,6 +51,11 @@ MonsterRecord NamedMonster(std::string_view name, int level);
 // Record n of a monster file's bytes.
 MonsterRecord RecordIn(const std::vector<std::uint8_t>& bytes, int n);
 
+// What is wrong with the level blocks of a monster file, one text per fault (none for a
+// sound file): a count beyond its block, an empty record inside a level's used range, a
+// used record whose level byte is not its block's.
+std::vector<std::string> LevelBlockFaults(const std::vector<std::uint8_t>& bytes);
+
 // Bytes of `a` and `b` that differ, as offsets.
 std::vector<std::size_t> DifferingBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
