@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/monsters/monster_editor.h"
 #include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -25,7 +26,7 @@ struct MainMenuCommand {
 
 constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
     {'B', "Base Editor", nullptr},
-    {'M', "Monster Editor", nullptr},
+    {'M', "Monster Editor", &MonsterEditor},
     {'P', "Player Editor", &PlayerEditor},
     {'T', "Terrain Editor", nullptr},
     {'W', "Wastelands Editor", nullptr},
