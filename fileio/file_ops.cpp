@@ -117,6 +117,16 @@ bool FileExists(std::string_view dosName) {
   return true;
 }
 
+bool FilePresent(std::string_view dosName) {
+  int fd = -1;
+  std::string hostPath;
+  const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath);
+  if (number == error::kFileNotFound || number == error::kPathNotFound) return false;
+  if (number != 0) detail::ThrowRunTimeError(number, "opening", hostPath);
+  calls::Close(fd);
+  return true;
+}
+
 int TryEraseFile(std::string_view dosName) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) return resolved.error;

@@ -12,6 +12,12 @@ namespace fileio {
 // failure is not reported.
 bool FileExists(std::string_view dosName);
 
+// True when the file can be opened for reading, false when it is not there (no such file
+// or directory). Any other failure of the open (a disk error, access denied) is a
+// run-time error: a caller that acts on a missing file must not take a file it merely
+// could not open for a missing one. Checked.
+bool FilePresent(std::string_view dosName);
+
 // Deletes the file when FileExists; a failing deletion is a run-time error.
 void EraseIfPresent(std::string_view dosName);
 

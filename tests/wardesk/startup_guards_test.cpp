@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/player_record.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -207,6 +211,29 @@ TEST_F(StartupGuardsTest, MarkerWhoseAttributesCannotBeReadDestroysNothing) {
   testsupport::ScopedCurrentDir in(game);
   EXPECT_THROW(CheckTournamentLock(ctx), fileio::RunTimeError);
   EXPECT_EQ(Files(), before);
+}
+
+// A marker that is there but cannot be opened (a disk error, access denied) is a
+// run-time error: only a marker that is not there at all brings the penalty.
+TEST_F(StartupGuardsTest, MarkerThatCannotBeOpenedDestroysNothing) {
+  MakeWorld();
+  SetTournamentFlag();
+  top.WriteFile("game/OW1.DOS", std::string());
+  fileio::SetHidden(game + "/OW1.DOS", true);
+  const auto before = Files();
+  testsupport::ScopedCurrentDir in(game);
+  for (const auto& [err, number] : {std::pair{EIO, 100}, std::pair{EACCES, 5}}) {
+    testsupport::FailingStep fails({fileio::FileStep::kOpen, false, "OW1.DOS", 1}, {err, false});
+    testsupport::ArmedFileSteps armed(fails);
+    try {
+      CheckTournamentLock(ctx);
+      ADD_FAILURE() << "no run-time error for errno " << err;
+    } catch (const fileio::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), number);
+    }
+    EXPECT_TRUE(fails.Fired());
+    EXPECT_EQ(Files(), before);
+  }
 }
 
 TEST_F(StartupGuardsTest, AllGameFilesPresentLeavesTheScreenAlone) {

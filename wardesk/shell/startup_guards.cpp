@@ -89,9 +89,10 @@ void CheckTournamentLock(ProgramContext& ctx) {
   if (gamedata::ReadTournamentFlag(ctx.GamePath()) == 0) return;
 
   ctx.ui.con.TextColor(console::kWhite);
-  if (!fileio::FileExists(kTournamentMarker)) TournamentPenalty(ctx);
-  // A marker whose attributes cannot be read is a run-time error, never taken for an
-  // unmarked one: the penalty destroys the game's files.
+  // A marker that is there but cannot be opened, or whose attributes cannot be read, is a
+  // run-time error, never taken for a missing or unmarked one: the penalty destroys the
+  // game's files.
+  if (!fileio::FilePresent(kTournamentMarker)) TournamentPenalty(ctx);
   if (!fileio::IsHidden(kTournamentMarker)) TournamentPenalty(ctx);
   LockOut(ctx);
 }
