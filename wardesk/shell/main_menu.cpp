@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/bases/base_editor.h"
 #include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
+#include "wardesk/wasteland/wasteland_editor.h"
 
 namespace wardesk {
 
@@ -24,11 +26,11 @@ struct MainMenuCommand {
 };
 
 constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
-    {'B', "Base Editor", nullptr},
+    {'B', "Base Editor", &BaseEditor},
     {'M', "Monster Editor", nullptr},
     {'P', "Player Editor", &PlayerEditor},
     {'T', "Terrain Editor", nullptr},
-    {'W', "Wastelands Editor", nullptr},
+    {'W', "Wastelands Editor", &WastelandEditor},
     {'N', {}, nullptr},
 }};
 
