@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/colours.h"
 #include "gamedata/base_files.h"
 #include "tests/bases/base_fixture.h"
 #include "tests/bases/base_session.h"
@@ -250,6 +251,128 @@ TEST_F(BaseCommandsTest, EraseTakesWhatIsOnDiskAndEvictsFromThere) {
   EXPECT_EQ(NoticeAt(*none, notice), notice);
   EXPECT_EQ(Files().at("BASES.TN"), kept.at("BASES.TN"));
   EXPECT_EQ(Files().at("USERFILE.TN"), kept.at("USERFILE.TN"));
+}
+
+
+TEST_F(BaseCommandsTest, CreateTakesTheFirstFreeRecordAsItIs) {
+  // A record with a name but no square and no owner is free; one with an owner is not.
+  const int first = FirstFree();
+  BaseRecord owned = Base(first);
+  Set(owned, BaseRecord::kOwnerName, "ZAK");
+  PutBase(first, owned);
+  const int slot = FirstFree();
+  BaseRecord named = Base(slot);
+  Set(named, BaseRecord::kBaseName, "RUIN");
+  PutBase(slot, named);
+  const Snapshot before = Files();
+  auto created = Stopped("B F5");
+  const std::string number = "Base #" + std::to_string(slot);
+  EXPECT_EQ(created->TextAt(35, 2, static_cast<int>(number.size())), number);
+  EXPECT_EQ(created->TextAt(35, 5, 17), "Base Name ]: RUIN");
+  // Nothing counts as changed: Esc leaves without a question, and nothing is written.
+  EXPECT_EQ(Run("B F5 Esc Esc"), 0);
+  EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
+
+  // With every record taken: the notice, and the loaded base stays.
+  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
+    BaseRecord base = Base(n);
+    if (gamedata::BaseIsFree(base)) {
+      Set(base, BaseRecord::kOwnerName, "UNKNOWN");
+      PutBase(n, base);
+    }
+  }
+  const int b = NamedBases().front();
+  auto full = Stopped("B " + Load(b) + "F5");
+  const std::string notice = "All available slots for bases are currently full.";
+  EXPECT_EQ(NoticeAt(*full, notice), notice);
+  auto kept = Stopped("B " + Load(b) + "F5 Alt-X");
+  const std::string loaded = "Base #" + std::to_string(b);
+  EXPECT_EQ(kept->TextAt(35, 2, static_cast<int>(loaded.size())), loaded);
+}
+
+TEST_F(BaseCommandsTest, SwitchingWrapsSkipsEmptyRecordsAndIsRefusedAfterAChange) {
+  const std::vector<int> named = NamedBases();
+  auto down = Stopped("B " + Load(named.front()) + "-");
+  const std::string lastLabel = "Base #" + std::to_string(named.back());
+  EXPECT_EQ(down->TextAt(35, 2, static_cast<int>(lastLabel.size())), lastLabel);
+  auto up = Stopped("B " + Load(named.back()) + "+");
+  const std::string first = "Base #" + std::to_string(named.front());
+  EXPECT_EQ(up->TextAt(35, 2, static_cast<int>(first.size())), first);
+
+  const std::string refusal = "(+) and (-) not available after base has been changed";
+  auto refused = Stopped("B " + Load(named.front()) + "H \"5\" Enter +");
+  EXPECT_EQ(NoticeAt(*refused, refusal), refusal);
+
+  // Base 40 is reached by stepping; with no base named, "+" after a create reads the new
+  // record again.
+  BaseRecord last = Base(40);
+  Set(last, BaseRecord::kBaseName, "LAST STAND");
+  PutBase(40, last);
+  auto wrapped = Stopped("B " + Load(named.back()) + "+");
+  EXPECT_EQ(wrapped->TextAt(35, 2, 8), "Base #40");
+  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
+    BaseRecord base = Base(n);
+    gamedata::EraseBaseRecord(base);
+    PutBase(n, base);
+  }
+  auto alone = Stopped("B F5 + -");
+  EXPECT_EQ(alone->TextAt(35, 2, 8), "Base #1 ");
+}
+
+TEST_F(BaseCommandsTest, LoadEntries) {
+  const int b = NamedBases().front();
+  int empty = 1;
+  while (gamedata::BaseExists(Base(empty))) ++empty;
+  const std::string notice = "That base does not exist.";
+  auto missing = Stopped("B F1 \"" + std::to_string(empty) + "\" Enter");
+  EXPECT_EQ(NoticeAt(*missing, notice), notice);
+  const std::string invalid = "Invalid entry for Base Number!";
+  for (const char* entry : {"\"41\" ", "\"0\" ", "\"x\" "}) {
+    auto refused = Stopped("B " + Load(b) + "F1 " + entry + "Enter");
+    EXPECT_EQ(NoticeAt(*refused, invalid), invalid) << entry;
+    auto kept = Stopped("B " + Load(b) + "F1 " + entry + "Enter Alt-X");
+    const std::string loaded = "Base #" + std::to_string(b);
+    EXPECT_EQ(kept->TextAt(35, 2, static_cast<int>(loaded.size())), loaded) << entry;
+  }
+  auto prompt = Stopped("B F1");
+  const std::string ask = "Enter the base number to edit  ]: ";
+  EXPECT_EQ(prompt->TextAt(1, 24, static_cast<int>(ask.size())), ask);
+
+  // N at the question and an empty entry: the change stays in memory but no longer
+  // counts, so "+" steps on and Esc asks nothing.
+  const Snapshot before = Files();
+  auto kept = Stopped("B " + Load(b) + "H \"77\" Enter F1 n Enter");
+  EXPECT_EQ(kept->TextAt(35, 14, 16), "Shield    ]: 77%");
+  EXPECT_EQ(Run("B " + Load(b) + "H \"77\" Enter F1 n Enter + Esc Esc"), 0);
+  EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
+  // It is still saved by F4.
+  EXPECT_EQ(Run("B " + Load(b) + "H \"77\" Enter F1 n Enter F4 Esc Esc"), 0);
+  EXPECT_EQ(Get(Base(b), BaseRecord::kShield), 77);
+}
+
+TEST_F(BaseCommandsTest, RosterPagesWithoutBase40) {
+  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
+    BaseRecord base = Base(n);
+    Set(base, BaseRecord::kBaseName, "BASE " + std::to_string(n));
+    Set(base, BaseRecord::kOwnerName, "OWNER " + std::to_string(n));
+    PutBase(n, base);
+  }
+  const Snapshot before = Files();
+  auto first = Stopped("B F2");
+  EXPECT_EQ(first->TextAt(36, 5, 11), "(Base Name)");
+  EXPECT_EQ(first->TextAt(55, 5, 12), "(Owner Name)");
+  EXPECT_EQ(first->TextAt(31, 7, 12), "[ 1] BASE 1\xFA");
+  EXPECT_EQ(first->TextAt(55, 7, 7), "OWNER 1");
+  EXPECT_EQ(first->AttrAt(36, 7) & 0x0F, console::kLightCyan);
+  EXPECT_EQ(first->TextAt(31, 19, 12), "[13] BASE 13");
+  EXPECT_EQ(first->TextAt(38, 21, 29), "[S]top or [ENTER] to continue");
+  auto last = Stopped("B F2 Enter Enter");
+  EXPECT_EQ(last->TextAt(31, 19, 12), "[39] BASE 39");
+  EXPECT_EQ(last->TextAt(38, 21, 29), "[ Press [ENTER] to continue ]");
+  for (int row = 7; row <= 19; ++row) EXPECT_EQ(last->TextAt(32, row, 2).find("40"), std::string::npos);
+  // S stops, the last page's Enter ends it; the loaded base is as it was.
+  EXPECT_EQ(Run("B " + Load(40) + "F2 s F2 Enter Enter Enter F4 Esc Esc"), 0);
+  EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
 }
 
 }  // namespace
