@@ -96,6 +96,18 @@ int MovePlayersInBase(const std::string& gamePath, const BaseRecord& base,
                              [&](PlayerRecord& player) { Set(player, *field, newValue); });
 }
 
+int MovePlayersWithBase(const std::string& gamePath, const BaseRecord& from, const BaseRecord& to) {
+  const Square old = SquareOf(from);
+  const Square now = SquareOf(to);
+  if (old.level == 0 || old.x == 0 || old.y == 0) return 0;
+  if (old.level == now.level && old.x == now.x && old.y == now.y) return 0;
+  return UpdatePlayersInside(gamePath, old, [&](PlayerRecord& player) {
+    Set(player, PlayerRecord::kMapLevel, now.level);
+    Set(player, PlayerRecord::kXCoord, now.x);
+    Set(player, PlayerRecord::kYCoord, now.y);
+  });
+}
+
 int EvictPlayersFromBase(const std::string& gamePath, const BaseRecord& base) {
   return UpdatePlayersInside(gamePath, SquareOf(base), [](PlayerRecord& player) {
     Set(player, PlayerRecord::kLocation, kLocationWastelands);

@@ -43,6 +43,13 @@ enum class BaseCoordinate { kX, kY, kMapLevel };
 int MovePlayersInBase(const std::string& gamePath, const BaseRecord& base,
                       BaseCoordinate which, std::uint8_t oldValue, std::uint8_t newValue);
 
+// Moves the players inside `from` (the base as it stands on disk) to the square of `to`
+// (the same base as it is about to be saved), all three coordinates at once, so that no
+// square in between is ever taken for the base's. Nothing moves when the squares are
+// equal or when `from` has a coordinate 0 (a base not on the map holds nobody). Checked
+// as MovePlayersInBase. Returns the number of players moved.
+int MovePlayersWithBase(const std::string& gamePath, const BaseRecord& from, const BaseRecord& to);
+
 // Puts every player inside `base` out into the Wastelands (location 1) where he stands.
 // Checked as MovePlayersInBase. Returns the number of players evicted.
 int EvictPlayersFromBase(const std::string& gamePath, const BaseRecord& base);

@@ -48,6 +48,15 @@ void LoadWastelandFiles(const std::string& gamePath, ShipRecord& ship, ControlRe
   control = newControl;
 }
 
+int TryLoadWastelandFiles(const std::string& gamePath, ShipRecord& ship, ControlRecord& control) {
+  try {
+    LoadWastelandFiles(gamePath, ship, control);
+  } catch (const fileio::RunTimeError& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
 void SaveWastelandFiles(const std::string& gamePath, const ShipRecord& ship,
                         const ControlRecord& control) {
   ReplaceWithRecord(gamePath, common::kShipFileName, ship);

@@ -14,6 +14,9 @@ namespace gamedata {
 // record is changed.
 void LoadWastelandFiles(const std::string& gamePath, ShipRecord& ship, ControlRecord& control);
 
+// The same, reporting a failure as its run-time error number instead (0 = read).
+int TryLoadWastelandFiles(const std::string& gamePath, ShipRecord& ship, ControlRecord& control);
+
 // Rewrites "SHIP.TN" with the one ship record, then "CONTROL.TN" with the one control
 // record. Checked: a failure is a run-time error (the file being written keeps its old
 // contents).

@@ -151,6 +151,31 @@ TEST_F(BaseFilesTest, AnUnchangedCoordinateWritesNothing) {
   EXPECT_EQ(dir_.ReadFile("USERFILE.TN"), FileImage(players_));
 }
 
+TEST_F(BaseFilesTest, MovePlayersWithBaseTakesAllThreeCoordinatesAtOnce) {
+  // From level 2, (5, 9) to level 3, (6, 9): a player already standing in another base
+  // at level 2, (6, 9), a square the move would pass one coordinate at a time, stays.
+  BaseRecord saved = base_;
+  Set(saved, BaseRecord::kBaseMapLevel, 3);
+  Set(saved, BaseRecord::kBaseX, 6);
+  Player(3, "INSIDE", 2, 2, 5, 9);
+  Player(4, "NEIGHBOUR", 2, 2, 6, 9);
+  Player(5, "VISITOR", 1, 2, 5, 9);
+  WritePlayers();
+  EXPECT_EQ(gamedata::MovePlayersWithBase(gamePath_, base_, saved), 1);
+  Set(players_[3], PlayerRecord::kMapLevel, 3);
+  Set(players_[3], PlayerRecord::kXCoord, 6);
+  EXPECT_EQ(dir_.ReadFile("USERFILE.TN"), FileImage(players_));
+
+  // The same square, or a base that stood on no square, moves nobody.
+  EXPECT_EQ(gamedata::MovePlayersWithBase(gamePath_, saved, saved), 0);
+  BaseRecord unplaced = base_;
+  Set(unplaced, BaseRecord::kBaseY, 0);
+  Player(6, "NOWHERE", 2, 2, 5, 0);
+  WritePlayers();
+  EXPECT_EQ(gamedata::MovePlayersWithBase(gamePath_, unplaced, saved), 0);
+  EXPECT_EQ(dir_.ReadFile("USERFILE.TN"), FileImage(players_));
+}
+
 TEST_F(BaseFilesTest, EvictPlayersFromBasePutsThemIntoTheWastelandsWhereTheyStand) {
   Player(1, "INSIDE", 2, 2, 5, 9);
   Player(2, "PRISONER", 3, 2, 5, 9);

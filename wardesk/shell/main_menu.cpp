@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/bases/base_editor.h"
 #include "wardesk/monsters/monster_editor.h"
 #include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
+#include "wardesk/wasteland/wasteland_editor.h"
 
 namespace wardesk {
 
@@ -25,11 +27,11 @@ struct MainMenuCommand {
 };
 
 constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
-    {'B', "Base Editor", nullptr},
+    {'B', "Base Editor", &BaseEditor},
     {'M', "Monster Editor", &MonsterEditor},
     {'P', "Player Editor", &PlayerEditor},
     {'T', "Terrain Editor", nullptr},
-    {'W', "Wastelands Editor", nullptr},
+    {'W', "Wastelands Editor", &WastelandEditor},
     {'N', {}, nullptr},
 }};
 

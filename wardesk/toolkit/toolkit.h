@@ -7,6 +7,7 @@
 #include "wardesk/toolkit/field_table.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/menu_panel.h"
+#include "wardesk/toolkit/normal_layout.h"
 #include "wardesk/toolkit/paging.h"
 #include "wardesk/toolkit/panel_layout.h"
 #include "wardesk/toolkit/panels.h"

@@ -1,0 +1,207 @@
+#include "wardesk/bases/base_commands.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/colours.h"
+#include "fileio/file_ops.h"
+#include "gamedata/base_files.h"
+#include "wardesk/toolkit/toolkit.h"
+
+namespace wardesk {
+
+namespace {
+
+using gamedata::BaseRecord;
+using gamedata::Get;
+
+constexpr int kRosterLastBase = 39;  // base 40 is never listed
+constexpr int kRosterPageLines = 13;
+
+void ClearPromptRow(UiState& ui) {
+  ui.con.GotoXY(1, kBasePromptRow);
+  ui.con.ClrEol();
+}
+
+// A confirmation in white at `column` of the prompt row, with the blinking Enter hint;
+// it stays until a key is pressed, and that key is left for the next read.
+void ShowConfirmation(UiState& ui, int column, std::string_view text) {
+  console::Console& con = ui.con;
+  ClearPromptRow(ui);
+  con.GotoXY(column, kBasePromptRow);
+  con.TextColor(console::kWhite);
+  con.Write(text);
+  con.TextColor(console::kWhite + console::kBlink);
+  con.WriteChar(174);
+  con.WriteChar(217);
+  con.WaitForKey();
+  ClearPromptRow(ui);
+}
+
+// A yes/no question at `column` of the prompt row; `extra` keys answer no.
+bool AskAt(UiState& ui, int column, int colour, std::string_view question, std::string_view extra) {
+  ClearPromptRow(ui);
+  ui.con.GotoXY(column, kBasePromptRow);
+  ui.con.TextColor(colour);
+  ui.con.Write(question);
+  SetCursorVisible(ui, true);
+  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
+  SetCursorVisible(ui, false);
+  ClearPromptRow(ui);
+  return answer == 'Y';
+}
+
+std::string BaseFile(const BaseSession& s, const std::string& name) { return s.GamePath() + name; }
+
+void DrawRosterLine(UiState& ui, int row, int number, const BaseRecord& base) {
+  console::Console& con = ui.con;
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%2d", number);
+  con.GotoXY(31, row);
+  con.TextColor(console::kYellow);
+  con.Write("[");
+  con.TextColor(console::kWhite);
+  con.Write(digits);
+  con.TextColor(console::kYellow);
+  con.Write("] ");
+  con.TextColor(console::kLightCyan);
+  con.Write(Get(base, BaseRecord::kBaseName));
+  con.GotoXY(55, row);
+  con.Write(Get(base, BaseRecord::kOwnerName));
+}
+
+}  // namespace
+
+bool SaveBase(BaseSession& session) {
+  UiState& ui = session.ui;
+  const BaseRecord& base = session.record;
+  if (!session.Loaded()) {
+    ShowNotice(ui, "A base must be loaded before it can be saved.", kBasePromptRow);
+    return false;
+  }
+  if (Get(base, BaseRecord::kBaseX) == 0 || Get(base, BaseRecord::kBaseY) == 0 ||
+      Get(base, BaseRecord::kBaseMapLevel) == 0 || Get(base, BaseRecord::kBaseName).empty()) {
+    ShowNotice(ui, "This base is missing important information!", kBasePromptRow);
+    return false;
+  }
+  const int n = *session.number;
+  session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] Modified ");
+  const BaseRecord onDisk = *session.ReadBase(n);
+  gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
+  gamedata::MovePlayersWithBase(session.GamePath(), onDisk, base);
+  const std::string dataFile = BaseFile(session, gamedata::BaseDataFileName(n));
+  if (!fileio::FileExists(dataFile)) gamedata::CreateBaseDataFile(session.GamePath(), n);
+  ui.dataChanged = false;
+  ShowConfirmation(ui, 20, "This base has been saved to disk! ");
+  return true;
+}
+
+void AskToSaveBase(BaseSession& session, bool fromCreate) {
+  const std::string_view question = "The current base has not been saved.  Do you want to save it?  (Y/N)? ]: ";
+  const bool yes = fromCreate ? AskAt(session.ui, 1, console::kWhite, question, keys::KeySet({keys::kEnter}))
+                              : AskAt(session.ui, 1, console::kLightRed, question, "");
+  if (yes) SaveBase(session);
+}
+
+void LoadBase(BaseSession& session) {
+  UiState& ui = session.ui;
+  if (ui.dataChanged) AskToSaveBase(session, false);
+  std::uint8_t n = 0;
+  const EntryOutcome outcome = EnterByte(
+      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", kBasePromptRow}, n);
+  ui.dataChanged = false;
+  if (outcome != EntryOutcome::kAccepted) return;
+  const std::optional<BaseRecord> base = session.ReadBase(n);
+  if (!base || !gamedata::BaseExists(*base)) {
+    ShowNotice(ui, "That base does not exist.", kBasePromptRow);
+    return;
+  }
+  session.record = *base;
+  session.number = n;
+}
+
+void ShowBaseRoster(BaseSession& session) {
+  UiState& ui = session.ui;
+  console::Console& con = ui.con;
+  const int scanEnd = std::min(kRosterLastBase, session.LastBaseInFile());
+  int next = gamedata::kFirstBase;
+  for (;;) {
+    DotDataPanel(ui, 17);
+    con.TextColor(console::kWhite);
+    con.GotoXY(36, 5);
+    con.Write("(Base Name)");
+    con.GotoXY(55, 5);
+    con.Write("(Owner Name)");
+    int lines = 0;
+    while (next <= scanEnd && lines < kRosterPageLines) {
+      const BaseRecord base = *session.ReadBase(next);
+      if (gamedata::BaseExists(base)) DrawRosterLine(ui, 7 + lines++, next, base);
+      ++next;
+    }
+    if (!ContinuePaging(ui, 38, 21, next <= scanEnd)) return;
+  }
+}
+
+void EraseBase(BaseSession& session) {
+  UiState& ui = session.ui;
+  if (!session.Loaded()) {
+    ShowNotice(ui, "A base must be loaded before it can be erased.", kBasePromptRow);
+    return;
+  }
+  if (!AskAt(ui, 6, console::kLightRed, "Are you sure you want to erase/delete this base? (Y/N)  ]: ",
+             keys::KeySet({keys::kEnter}))) {
+    return;
+  }
+  // What is erased is the base on disk: unsaved changes are dropped, and its players are
+  // put out where the base stands there.
+  const int n = *session.number;
+  BaseRecord base = *session.ReadBase(n);
+  session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] deleted!");
+  gamedata::EvictPlayersFromBase(session.GamePath(), base);
+  gamedata::EraseBaseRecord(base);
+  gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
+  fileio::EraseIfPresent(BaseFile(session, gamedata::BaseLogFileName(n)));
+  fileio::EraseIfPresent(BaseFile(session, gamedata::BaseDataFileName(n)));
+  session.number.reset();
+  ui.dataChanged = false;
+  ShowConfirmation(ui, 22, "This base has been deleted! ");
+}
+
+void CreateBase(BaseSession& session) {
+  UiState& ui = session.ui;
+  if (ui.dataChanged) {
+    AskToSaveBase(session, true);
+    ui.dataChanged = false;
+  }
+  ClearPromptRows(ui);
+  for (int n = gamedata::kFirstBase; n <= session.LastBaseInFile(); ++n) {
+    const BaseRecord base = *session.ReadBase(n);
+    if (gamedata::BaseIsFree(base)) {
+      session.record = base;
+      session.number = n;
+      return;
+    }
+  }
+  ShowNotice(ui, "All available slots for bases are currently full.", kBasePromptRow);
+}
+
+void SwitchBase(BaseSession& session, int step) {
+  if (session.ui.dataChanged) {
+    ShowNotice(session.ui, "(+) and (-) not available after base has been changed", kBasePromptRow);
+    return;
+  }
+  const int start = *session.number;
+  int n = start;
+  std::optional<BaseRecord> base;
+  do {
+    n += step;
+    if (n > gamedata::kLastBase) n = gamedata::kFirstBase;
+    if (n < gamedata::kFirstBase) n = gamedata::kLastBase;
+    base = session.ReadBase(n);
+  } while (n != start && !(base && gamedata::BaseExists(*base)));
+  // Back at the start, its record is read again and stays loaded.
+  session.record = *base;
+  session.number = n;
+}
+
+}  // namespace wardesk

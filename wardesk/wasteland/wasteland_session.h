@@ -1,0 +1,24 @@
+#pragma once
+// The wasteland editor's working state while it runs: the ship and control records as
+// read from their files, edited in memory until they are saved.
+#include "gamedata/control_record.h"
+#include "gamedata/ship_record.h"
+#include "wardesk/shell/program_context.h"
+
+namespace wardesk {
+
+// The wasteland editor keeps the 25-row layout: every prompt and notice is on row 24.
+inline constexpr int kWastelandPromptRow = 24;
+
+struct WastelandSession {
+  using Record = gamedata::ShipRecord;
+
+  explicit WastelandSession(ProgramContext& context) : ctx(context), ui(context.ui) {}
+
+  ProgramContext& ctx;
+  UiState& ui;
+  Record record;                    // the ship record being edited
+  gamedata::ControlRecord control;  // the control record being edited
+};
+
+}  // namespace wardesk
