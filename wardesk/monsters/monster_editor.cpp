@@ -11,7 +11,7 @@
 #include "wardesk/monsters/monster_merger.h"
 #include "wardesk/monsters/monster_records.h"
 #include "wardesk/monsters/monster_search.h"
-#include "wardesk/toolkit/normal_screen.h"
+#include "wardesk/toolkit/normal_layout.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -108,7 +108,7 @@ void DrawMonsterEditor(MonsterSession& session) {
 void MonsterEditor(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   // This editor always draws on 25 rows; its prompts and notices use row 24.
-  ScopedNormalScreen normalScreen(ui);
+  ScopedNormalLayout normalLayout(ui);
   MonsterSession session(ctx);
   session.file = gamedata::OpenGameFile(ctx.GamePath(), common::kMonstersFileName, gamedata::kMonsterRecordSize);
   session.counts = gamedata::ReadLevelCounts(session.file);

@@ -1,6 +1,6 @@
 #pragma once
 // The 25-row layout for the life of an editor that never uses the 50-row screen (the
-// base and wasteland editors): while it runs, the prompt row is row 24 and a panel of
+// monster, base and wasteland editors): while it runs, the prompt row is row 24 and a panel of
 // "0 rows" has 17, whatever the program chose; the choice is put back on every way out.
 #include "wardesk/toolkit/ui_state.h"
 
