@@ -4,7 +4,7 @@
 // Checked: the reader either stores the whole file or ends through a halt with one of
 // the exit codes the configuration has (a bad entry's own code, too many or too few
 // entries), never anything else; a stored file leaves every text cleaned, upper case and
-// within its size, and the editor's clock entries valid. On every line of the input:
+// cut to its size, and the editor's clock entries valid. On every line of the input:
 // cleaning is a fixed point (cleaning again changes nothing) and gives a comment mark
 // or a text without blanks at its ends and without "|"; the number conversion agrees
 // with a plain decimal reading of 32-bit numbers.
@@ -29,9 +29,12 @@ using common::Configuration;
 const std::set<int> kExitCodes = {51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
                                   64, 65, 66, 67, 68, 69, 70, 71, 82};
 
+// A text is its cleaned line cut to the entry's size, so it may end in a blank only
+// where the cut fell.
 void CheckText(const std::string& text, std::size_t capacity, const char* entry) {
   FUZZ_CHECK(text.size() <= capacity, entry);
-  FUZZ_CHECK(text.empty() || (text.front() != ' ' && text.back() != ' '), entry);
+  FUZZ_CHECK(text.empty() || text.front() != ' ', entry);
+  FUZZ_CHECK(text.empty() || text.back() != ' ' || text.size() == capacity, entry);
   FUZZ_CHECK(text.find('|') == std::string::npos, entry);
   for (char c : text) FUZZ_CHECK(!(c >= 'a' && c <= 'z'), entry);
 }

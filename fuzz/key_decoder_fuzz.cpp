@@ -7,7 +7,8 @@
 // can give; a mouse report has a button and an action it knows and a position from 1;
 // an Esc key only comes from an ESC that ends its burst or is followed by another ESC,
 // so a dropped sequence never shows up as Esc; and a burst without ESC decodes exactly
-// as its characters (control bytes, ASCII, UTF-8 mapped to CP437, broken UTF-8 dropped).
+// as its characters (control bytes, ASCII, UTF-8 mapped to CP437, broken UTF-8 and the
+// glyphs of control codes dropped).
 #include <array>
 #include <set>
 #include <string>
@@ -123,7 +124,8 @@ std::vector<InputEvent> PlainCharacters(const std::string& burst) {
         ++taken;
       if (length >= 2 && taken == length) {
         if (auto codePoint = console::DecodeUtf8Character(burst.substr(i, length)))
-          if (auto ch = console::UnicodeToCp437(*codePoint)) keys.push_back(KeyEvent::Char(*ch));
+          if (auto ch = console::UnicodeToCp437(*codePoint); ch && *ch >= 0x20)
+            keys.push_back(KeyEvent::Char(*ch));
       }
       i += taken;
     }

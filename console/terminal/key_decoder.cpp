@@ -226,8 +226,11 @@ DecodeResult DecodeUtf8(ByteSource& in, std::uint8_t lead) {
   // Overlong forms and surrogates are not characters.
   auto codePoint = DecodeUtf8Character(bytes);
   if (!codePoint) return Ignore();
+  // The glyphs CP437 draws for the control codes (an arrow for 27, a note for 13) are
+  // not those keys: a terminal sends Esc, Enter or Ctrl-letters as their own bytes, and a
+  // pasted arrow must not end a screen.
   auto ch = UnicodeToCp437(*codePoint);
-  return ch ? Accept(KeyEvent::Char(*ch)) : Ignore();
+  return ch && *ch >= 0x20 ? Accept(KeyEvent::Char(*ch)) : Ignore();
 }
 
 // Precondition: an ESC has just been read.
