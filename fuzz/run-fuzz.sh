@@ -16,6 +16,10 @@ shift 2
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(configuration key_decoder record news_log map)
 
+# The targets that read files write one scratch file per input: in memory, where there
+# is memory, so that the disk does not set their pace.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 faults_total=0
 summary=()
 for t in "${targets[@]}"; do
