@@ -10,14 +10,16 @@ namespace fuzz {
 
 namespace {
 
+// Never destroyed: the handler that removes the scratch directory runs at exit, after
+// ordinary statics may already be gone.
 std::string& ScratchPath() {
-  static std::string path;
-  return path;
+  static auto* path = new std::string;
+  return *path;
 }
 
 std::string& StartPath() {
-  static std::string path;
-  return path;
+  static auto* path = new std::string;
+  return *path;
 }
 
 void ReturnToStart() {
