@@ -1,10 +1,8 @@
 #include "console/scripted_backend.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
-#include <utility>
 
 #include "console/alt_keys.h"
 #include "console/cp437.h"
