@@ -1,10 +1,14 @@
 # Front door for newcomers: `make run` and `make test`.
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: `make fuzz` and the short run CI makes.
+FUZZ_SECONDS       ?= 60
+FUZZ_SMOKE_SECONDS ?= 15
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-sanitize soak bench clean bootstrap
+.PHONY: all build run test test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -36,8 +40,20 @@ SOAK_KEYS ?= 1000000
 soak: build
 	$(BUILD)/tests/randomkeys_soak --keys $(SOAK_KEYS)
 
+# The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
+fuzz-build: | bootstrap
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTARN_FUZZ=ON -DTARN_WERROR=ON $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Runs every fuzz target FUZZ_SECONDS long and prints time, executions, corpus and faults.
+fuzz: fuzz-build
+	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
 bench: build
 	bench/run-bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,12 +1,12 @@
 #include "console/scripted_backend.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
-#include <utility>
 
+#include "console/alt_keys.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace console {
 
@@ -35,23 +35,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"Ins", KeyEvent::Extended(scan::kIns)},   {"Del", KeyEvent::Extended(scan::kDel)},
 };
 
-// The BIOS gives Alt+letter the scan code of the letter's key, numbered along the three
-// letter rows of the keyboard.
-struct KeyboardRow {
-  std::string_view letters;
-  std::uint8_t firstScan;
-};
-constexpr KeyboardRow kLetterRows[] = {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}};
-
-std::optional<std::uint8_t> AltScanCode(char letter) {
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  for (const KeyboardRow& row : kLetterRows) {
-    const std::size_t at = row.letters.find(upper);
-    if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.firstScan + at);
-  }
-  return std::nullopt;
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -61,36 +44,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// One UTF-8 character at the start of `text`: its code point and length; nothing when
-// the bytes there are not well-formed UTF-8.
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
-  std::size_t length = 0;
-  char32_t smallest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) return std::nullopt;
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  if (codePoint < smallest || codePoint > 0x10FFFF ||
-      (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return std::pair{codePoint, length};
-}
-
 // The characters of `text` as typed keys: UTF-8 characters as their CP437 codes, other
 // bytes as they stand.
 std::vector<KeyEvent> TypedCharacters(std::string_view text, std::string_view token) {
@@ -98,14 +51,14 @@ std::vector<KeyEvent> TypedCharacters(std::string_view text, std::string_view to
   while (!text.empty()) {
     std::uint8_t code = static_cast<std::uint8_t>(text[0]);
     std::size_t length = 1;
-    if (auto decoded = DecodeUtf8(text)) {
-      const std::optional<std::uint8_t> cp437 = UnicodeToCp437(decoded->first);
+    if (auto decoded = DecodeUtf8Prefix(text)) {
+      const std::optional<std::uint8_t> cp437 = UnicodeToCp437(decoded->codePoint);
       if (!cp437) {
         throw std::invalid_argument("key script: no CP437 character for \"" +
                                     std::string(token) + "\"");
       }
       code = *cp437;
-      length = decoded->second;
+      length = decoded->length;
     }
     keys.push_back(KeyEvent::Char(code));
     text.remove_prefix(length);
@@ -117,8 +70,11 @@ std::optional<KeyEvent> NamedKeyFor(std::string_view token) {
   for (const NamedKey& named : kNamedKeys) {
     if (EqualsIgnoringCase(token, named.name)) return named.key;
   }
-  if (token.size() == 5 && EqualsIgnoringCase(token.substr(0, 4), "Alt-")) {
-    if (auto scanCode = AltScanCode(token[4])) return KeyEvent::Extended(*scanCode);
+  // Scripts name Alt only with letters, the keys the programs use it with.
+  if (token.size() == 5 && EqualsIgnoringCase(token.substr(0, 4), "Alt-") &&
+      std::isalpha(static_cast<unsigned char>(token[4]))) {
+    if (auto scanCode = AltScanCode(static_cast<std::uint8_t>(token[4])))
+      return KeyEvent::Extended(*scanCode);
   }
   if (token.size() == 6 && EqualsIgnoringCase(token.substr(0, 5), "Ctrl-") &&
       std::isalpha(static_cast<unsigned char>(token[5]))) {
@@ -157,8 +113,8 @@ std::vector<KeyEvent> ScriptedBackend::ParseKeys(std::string_view script) {
     } else {
       while (end < script.size() && !IsBlank(script[end])) ++end;
       const std::string_view token = script.substr(i, end - i);
-      auto single = DecodeUtf8(token);
-      if (token.size() == 1 || (single && single->second == token.size())) {
+      auto single = DecodeUtf8Prefix(token);
+      if (token.size() == 1 || (single && single->length == token.size())) {
         typed = TypedCharacters(token, token);
       } else if (auto named = NamedKeyFor(token)) {
         typed.push_back(*named);

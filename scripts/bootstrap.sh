@@ -8,6 +8,10 @@ command -v cmake  >/dev/null 2>&1 || need+=(cmake)
 command -v ninja  >/dev/null 2>&1 || need+=(ninja-build)
 command -v g++    >/dev/null 2>&1 || need+=(g++)
 command -v tmux   >/dev/null 2>&1 || need+=(tmux)
+# The fuzz build: clang with libFuzzer and the sanitizer run-time libraries.
+command -v clang++ >/dev/null 2>&1 || need+=(clang)
+compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer-*.a" >/dev/null ||
+  need+=(libclang-rt-dev)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "console/alt_keys.h"
 #include "console/cp437.h"
 #include "console/terminal/key_tables.h"
+#include "console/utf8.h"
 
 namespace console::terminal {
 
@@ -209,35 +211,26 @@ DecodeResult DecodeSs3(ByteSource& in, std::uint8_t extraModifiers) {
 
 // A UTF-8 character whose lead byte has been read, mapped to its CP437 code.
 DecodeResult DecodeUtf8(ByteSource& in, std::uint8_t lead) {
-  int continuation = 0;
-  char32_t codePoint = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    continuation = 1;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    continuation = 2;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    continuation = 3;
-    codePoint = lead & 0x07;
-  } else {
-    return Ignore();  // a stray continuation byte or a byte UTF-8 never uses
-  }
-  for (int i = 0; i < continuation; ++i) {
+  const std::size_t length = Utf8Length(lead);
+  if (length < 2) return Ignore();  // a stray continuation byte or a byte UTF-8 never uses
+  std::string bytes(1, static_cast<char>(lead));
+  while (bytes.size() < length) {
     auto b = in.Next(kEscTimeout);
     if (!b) return Ignore();
-    if ((*b & 0xC0) != 0x80) {
+    if (!IsUtf8Continuation(*b)) {
       in.PushBack(*b);
       return Ignore();
     }
-    codePoint = (codePoint << 6) | (*b & 0x3F);
+    bytes.push_back(static_cast<char>(*b));
   }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (codePoint < kSmallest[continuation] || codePoint > 0x10FFFF ||
-      (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-    return Ignore();  // overlong forms and surrogates are not characters
-  auto ch = UnicodeToCp437(codePoint);
-  return ch ? Accept(KeyEvent::Char(*ch)) : Ignore();
+  // Overlong forms and surrogates are not characters.
+  auto codePoint = DecodeUtf8Character(bytes);
+  if (!codePoint) return Ignore();
+  // The glyphs CP437 draws for the control codes (an arrow for 27, a note for 13) are
+  // not those keys: a terminal sends Esc, Enter or Ctrl-letters as their own bytes, and a
+  // pasted arrow must not end a screen.
+  auto ch = UnicodeToCp437(*codePoint);
+  return ch && *ch >= 0x20 ? Accept(KeyEvent::Char(*ch)) : Ignore();
 }
 
 // Precondition: an ESC has just been read.

@@ -172,17 +172,6 @@ struct CharCode {
   std::uint8_t code;
 };
 
-// Alt with a letter or digit: the scan code of the key it sits on.
-constexpr CharCode kAltCodes[] = {
-    {'Q', 16}, {'W', 17}, {'E', 18}, {'R', 19}, {'T', 20}, {'Y', 21}, {'U', 22}, {'I', 23},
-    {'O', 24}, {'P', 25},
-    {'A', 30}, {'S', 31}, {'D', 32}, {'F', 33}, {'G', 34}, {'H', 35}, {'J', 36}, {'K', 37},
-    {'L', 38},
-    {'Z', 44}, {'X', 45}, {'C', 46}, {'V', 47}, {'B', 48}, {'N', 49}, {'M', 50},
-    {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126},
-    {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
-};
-
 // Application keypad mode (`ESC O` + final byte) sends these characters.
 constexpr CharCode kKeypad[] = {
     {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'},
@@ -216,13 +205,6 @@ std::optional<KeyEvent> DosKeyFor(NamedKey key, std::uint8_t modifiers) {
 }
 
 KeyEvent ControlByteKey(std::uint8_t byte) { return kControlBytes[byte & 0x1F]; }
-
-std::optional<std::uint8_t> AltScanCode(std::uint8_t ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<std::uint8_t>(ch - 'a' + 'A');
-  for (const CharCode& a : kAltCodes)
-    if (static_cast<std::uint8_t>(a.ch) == ch) return a.code;
-  return std::nullopt;
-}
 
 std::optional<std::uint8_t> KeypadCharacter(std::uint8_t final) {
   for (const CharCode& k : kKeypad)

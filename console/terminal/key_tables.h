@@ -41,10 +41,6 @@ std::optional<KeyEvent> DosKeyFor(NamedKey key, std::uint8_t modifiers);
 // The key for a control byte 0-31 other than ESC, which the decoder treats on its own.
 KeyEvent ControlByteKey(std::uint8_t byte);
 
-// The Alt scan code for a character typed with Alt (letters of either case, digits, '-'
-// and '='); nothing for the other characters, which have no Alt key on the PC.
-std::optional<std::uint8_t> AltScanCode(std::uint8_t ch);
-
 // The character of a keypad key in application keypad mode (`ESC O` + final byte).
 std::optional<std::uint8_t> KeypadCharacter(std::uint8_t final);
 

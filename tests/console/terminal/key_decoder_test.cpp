@@ -190,6 +190,23 @@ TEST(KeyDecoder, Utf8MapsToCp437) {
   EXPECT_EQ(Decode({"\xa9\xff" "a"}), V{"CHR 97"});           // stray bytes
 }
 
+// CP437 draws the control codes as pictures; typing or pasting such a picture must not
+// act as the key with that code (an arrow as Esc, a note as Enter, a bullet as Backspace).
+TEST(KeyDecoder, GlyphsOfControlCodesAreNoKeys) {
+  using V = std::vector<std::string>;
+  const char* glyphs[] = {
+      "\xe2\x86\x90",  // U+2190, code 27 (Esc)
+      "\xe2\x99\xaa",  // U+266A, code 13 (Enter)
+      "\xe2\x97\x98",  // U+25D8, code 8 (Backspace)
+      "\xe2\x97\x8b",  // U+25CB, code 9 (Tab)
+      "\xe2\x99\xa5",  // U+2665, code 3 (Ctrl-C)
+      "\xe2\x98\xba",  // U+263A, code 1
+  };
+  for (const char* glyph : glyphs)
+    EXPECT_EQ(Decode({std::string(glyph) + "a"}), V{"CHR 97"}) << Printable(glyph);
+  EXPECT_EQ(Decode({"\xe2\x8c\x82"}), V{"CHR 127"});  // the house, code 127, stays a character
+}
+
 TEST(KeyDecoder, SgrMouseReports) {
   ExpectKeys({
       {"\x1b[<0;10;5M", "MOUSE press 1 at 10,5"},
