@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/colours.h"
+#include "wardesk/mapedit/map_editor.h"
 #include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
     {'B', "Base Editor", nullptr},
     {'M', "Monster Editor", nullptr},
     {'P', "Player Editor", &PlayerEditor},
-    {'T', "Terrain Editor", nullptr},
+    {'T', "Terrain Editor", &MapEditor},
     {'W', "Wastelands Editor", nullptr},
     {'N', {}, nullptr},
 }};
