@@ -33,7 +33,9 @@ TEST_F(MapEditorTest, WholeSessionChangesOnlyWhatItNames) {
   EXPECT_EQ(listing.substr(0, 3), "\f\r\n");
   EXPECT_NE(listing.find("VUVIRED.MAP, Level 5\r\n"), std::string::npos);
   for (const auto& [name, bytes] : before) {
-    if (name != "VUVIRED.MAP") EXPECT_EQ(after.at(name), bytes) << name;
+    if (name != "VUVIRED.MAP") {
+      EXPECT_EQ(after.at(name), bytes) << name;
+    }
   }
   EXPECT_EQ(after.size(), before.size() + 2);
 

@@ -21,6 +21,18 @@ void MapEditorTest::RunUntilWaiting(const std::string& keys) {
   EXPECT_THROW(RunMapEditorSession(dir.Path(), backend, "x " + keys), console::ScriptExhausted) << keys;
 }
 
+std::unique_ptr<console::ScriptedBackend> MapEditorTest::Stopped(const std::string& keys) {
+  auto own = std::make_unique<console::ScriptedBackend>();
+  own->SetAvailableRows(50);
+  EXPECT_THROW(RunMapEditorSession(dir.Path(), *own, "x " + keys), console::ScriptExhausted) << keys;
+  return own;
+}
+
+std::string MapEditorTest::Compass(const console::ScriptedBackend& shown) {
+  const std::string text = shown.TextAt(32, 2, 17);
+  return text.substr(0, text.find(')') + 1);
+}
+
 std::string MapEditorTest::OpenKeys(const std::string& name) const {
   const std::vector<std::string> listed = wardesk::ListMapFiles(dir.Path() + "/");
   const auto it = std::find(listed.begin(), listed.end(), name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class MapEditorTest : public ::testing::Test {
   // Runs until the script is used up and the program waits for another key.
   void RunUntilWaiting(const std::string& keys);
 
+  // The same on a backend of its own, for tests that stop the program at several places.
+  std::unique_ptr<console::ScriptedBackend> Stopped(const std::string& keys);
+
   // T, then F1 and the keys that choose `name` from the file list.
   std::string OpenKeys(const std::string& name) const;
 
@@ -59,7 +63,9 @@ class MapEditorTest : public ::testing::Test {
   std::string TextAt(int column, int row, int length) const { return backend.TextAt(column, row, length); }
   int Colour(int column, int row) const { return backend.AttrAt(column, row) & 0x0F; }
   bool Blinks(int column, int row) const { return (backend.AttrAt(column, row) & 0x80) != 0; }
-  std::string Compass() const { return backend.TextAt(32, 2, 20); }
+  // "Compass (x,y,level)" as row 2 shows it.
+  static std::string Compass(const console::ScriptedBackend& shown);
+  std::string Compass() const { return Compass(backend); }
 
   testsupport::TempDir dir;
   console::ScriptedBackend backend;
