@@ -13,9 +13,25 @@ namespace maptest {
 MapEditorTest::MapEditorTest() {
   worldgen::WriteDemoWorld(dir.Path(), {});
   backend.SetAvailableRows(50);
+  // The news log grows with every run; on its way it would pass through the sizes of a
+  // map (3712 to 3839 bytes) and join the file list. It starts beyond them.
+  Bytes news = File("FRONTIER.TN");
+  while (news.size() < 3840) {
+    Bytes line(gamedata::kNewsRecordSize, ' ');
+    line[0] = 'S';
+    line[1] = 0;
+    news.insert(news.end(), line.begin(), line.end());
+  }
+  PutFile("FRONTIER.TN", news);
 }
 
 int MapEditorTest::Run(const std::string& keys) { return RunMapEditorSession(dir.Path(), backend, "x " + keys); }
+
+int MapEditorTest::RunAgain(const std::string& keys) {
+  console::ScriptedBackend fresh;
+  fresh.SetAvailableRows(50);
+  return RunMapEditorSession(dir.Path(), fresh, "x " + keys);
+}
 
 void MapEditorTest::RunUntilWaiting(const std::string& keys) {
   EXPECT_THROW(RunMapEditorSession(dir.Path(), backend, "x " + keys), console::ScriptExhausted) << keys;

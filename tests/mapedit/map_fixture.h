@@ -37,6 +37,8 @@ class MapEditorTest : public ::testing::Test {
 
   // Runs the program from the title screen on; `keys` must end it.
   int Run(const std::string& keys);
+  // The same on a fresh backend, for tests that run the program several times.
+  int RunAgain(const std::string& keys);
   // Runs until the script is used up and the program waits for another key.
   void RunUntilWaiting(const std::string& keys);
 
