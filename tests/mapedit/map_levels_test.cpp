@@ -214,3 +214,47 @@ TEST_F(MapEditorTest, LevelKeysNeedALoadedAndSavedLevel) {
 
 }  // namespace
 }  // namespace maptest
+
+namespace maptest {
+namespace {
+
+TEST_F(MapEditorTest, TheKeyThatDismissesFileSavedIsTheNextCommand) {
+  const auto shown = Stopped(OpenKeys("VUVIRED.MAP") + "F2 B Q F4 y Enter +");
+  EXPECT_EQ(Compass(*shown), "Compass (1,1,2)");
+  EXPECT_EQ(shown->RowText(19).find("File Saved!"), std::string::npos);
+}
+
+TEST_F(MapEditorTest, LoadingOverUnsavedChangesAsksFirst) {
+  const Bytes before = File("VUVIRED.MAP");
+  const std::string changed = OpenKeys("VUVIRED.MAP") + "F2 B Q F1";
+  const auto asked = Stopped(changed);
+  EXPECT_EQ(asked->TextAt(2, 15, 24), " The current map has not");
+  EXPECT_EQ(asked->TextAt(2, 18, 21), " ing a new map (Y/N)?");
+  // Y and Esc keep the changes for F4; N drops them and opens the file list.
+  for (const char* keep : {"y", "Esc"}) {
+    SCOPED_TRACE(keep);
+    PutFile("VUVIRED.MAP", before);
+    EXPECT_EQ(RunAgain(changed + " " + keep + " F4 y Enter Esc Esc"), 0);
+    EXPECT_EQ(Differences(before, File("VUVIRED.MAP")), std::vector<std::size_t>{CellOffset(1, 8, 9)});
+  }
+  PutFile("VUVIRED.MAP", before);
+  EXPECT_EQ(Stopped(changed + " n")->TextAt(31, 5, 13), "Map Files in ");
+  // Esc in the list then leaves the dropped level as it is on disk: no question on leaving.
+  EXPECT_EQ(RunAgain(changed + " n Esc Esc Esc"), 0);
+  EXPECT_EQ(File("VUVIRED.MAP"), before);
+}
+
+TEST_F(MapEditorTest, LeavingWithUnsavedChangesAsks) {
+  const std::string changed = OpenKeys("VUVIRED.MAP") + "F2 B Q Esc";
+  const auto asked = Stopped(changed);
+  EXPECT_EQ(asked->TextAt(3, 19, 20), "to still quit? (Y/N)");
+  // N goes back to the menu with the changes kept.
+  const auto kept = Stopped(changed + " n");
+  EXPECT_EQ(kept->TextAt(3, 14, 5), "[ESC]");
+  EXPECT_EQ(kept->TextAt(3, 17, 23), std::string(23, '\xFA'));
+  const auto left = Stopped(changed + " y");
+  EXPECT_EQ(left->TextAt(3, 5, 19), "Commands Available:");
+}
+
+}  // namespace
+}  // namespace maptest
