@@ -1,5 +1,7 @@
 #include "wardesk/mapedit/map_file_list.h"
 
+#include <algorithm>
+
 #include "console/colours.h"
 #include "fileio/file_ops.h"
 #include "maps/map_file.h"
