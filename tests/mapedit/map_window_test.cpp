@@ -4,6 +4,7 @@
 
 #include "maps/glyphs.h"
 #include "tests/mapedit/map_fixture.h"
+#include "tests/mapedit/map_session.h"
 #include "wardesk/mapedit/map_session.h"
 
 namespace maptest {
@@ -101,6 +102,51 @@ TEST_F(MapWindowTest, OnlyTheCursorCellBlinksAndLeavingStopsIt) {
   const auto again = Stopped(OpenKeys("VUVIRED.MAP") + "F2 PgDn Q F2");
   EXPECT_EQ(Compass(*again), "Compass (18,22,1)");
   ExpectWindow(*again, {11, 14});
+}
+
+// Notes which cells each shown frame changed against the frame before.
+class ChangeCountingBackend : public console::ScriptedBackend {
+ public:
+  void Present(const console::ScreenModel& screen) override {
+    changed.clear();
+    if (previous.Rows() == screen.Rows()) {
+      for (int row = 1; row <= screen.Rows(); ++row) {
+        for (int column = 1; column <= console::ScreenModel::kColumns; ++column) {
+          if (!(screen.At(column, row) == previous.At(column, row))) changed.emplace_back(column, row);
+        }
+      }
+    }
+    previous = screen;
+    ScriptedBackend::Present(screen);
+  }
+  console::ScreenModel previous{25};
+  std::vector<std::pair<int, int>> changed;
+};
+
+TEST_F(MapWindowTest, ACursorMoveOrPlacementChangesOnlyItsCellsAndTheCompass) {
+  struct Step {
+    const char* keys;
+    std::vector<int> windowColumns;  // the screen columns of window row 13 that change
+  };
+  const Step steps[] = {
+      {"6", {51, 52, 53, 54, 55, 56}},  // the old cell plain, the new one blinking
+      {"B", {51, 52, 53}},              // the cursor cell's glyph and colour, nothing more
+  };
+  ASSERT_NE(Level("VUVIRED.MAP", 1).At(8, 9), 2);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    ChangeCountingBackend counting;
+    counting.SetAvailableRows(50);
+    EXPECT_THROW(RunMapEditorSession(dir.Path(), counting, "x " + OpenKeys("VUVIRED.MAP") + "F2 " + step.keys),
+                 console::ScriptExhausted);
+    std::vector<int> window;
+    for (const auto& [column, row] : counting.changed) {
+      if (row == 2 && column >= 32 && column <= 48) continue;  // the compass
+      EXPECT_EQ(row, 13) << column << "," << row;
+      window.push_back(column);
+    }
+    EXPECT_EQ(window, step.windowColumns);
+  }
 }
 
 }  // namespace

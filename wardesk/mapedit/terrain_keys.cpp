@@ -140,9 +140,10 @@ void PlaceIndoorTerrain(MapSession& session, MapCell cell, std::uint8_t letter) 
 
 void WriteKeypadLine(MapSession& session) {
   console::Console& con = session.ui.con;
+  // The same colour every time, so that writing the line again changes no cell.
+  con.TextColor(kWhite);
   con.GotoXY(1, kMapPromptRow);
   con.ClrEol();
-  con.TextColor(kWhite);
   con.Write(kKeypadLine);
 }
 
