@@ -6,6 +6,7 @@
 
 #include "console/colours.h"
 #include "wardesk/bases/base_editor.h"
+#include "wardesk/mapedit/map_editor.h"
 #include "wardesk/monsters/monster_editor.h"
 #include "wardesk/players/player_editor.h"
 #include "wardesk/toolkit/toolkit.h"
@@ -30,7 +31,7 @@ constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
     {'B', "Base Editor", &BaseEditor},
     {'M', "Monster Editor", &MonsterEditor},
     {'P', "Player Editor", &PlayerEditor},
-    {'T', "Terrain Editor", nullptr},
+    {'T', "Terrain Editor", &MapEditor},
     {'W', "Wastelands Editor", &WastelandEditor},
     {'N', {}, nullptr},
 }};

@@ -1,0 +1,21 @@
+#pragma once
+// The map editor's menu in the left panel, and the lines of light text the editor writes
+// into it.
+#include <initializer_list>
+#include <string_view>
+
+#include "wardesk/mapedit/map_session.h"
+
+namespace wardesk {
+
+// Dots the left panel and writes the menu.
+void DrawMapMenu(MapSession& session);
+
+// Writes `lines` in `colour` at `column`, one a row from `firstRow`.
+void WritePanelLines(MapSession& session, int column, int firstRow, int colour,
+                     std::initializer_list<std::string_view> lines);
+
+// Dots rows `first`..`last` of the left panel.
+void DotMenuRows(MapSession& session, int first, int last);
+
+}  // namespace wardesk
