@@ -32,7 +32,12 @@ std::string EditField(ZuverirContext& ctx, const FieldPlace& place, const std::s
   field.frameAttr = kit::Attr(console::kWhite, console::kRed);
   field.fieldAttr = kit::Attr(console::kYellow, console::kRed);
   std::string result;
-  while (result.empty()) result = Trimmed(fileio::UpperAscii(kit::RunEntryField(ctx.con, ctx.keys, field)));
+  // An entry that leaves nothing keeps the field open, empty.
+  for (;;) {
+    result = Trimmed(fileio::UpperAscii(kit::RunEntryField(ctx.con, ctx.keys, field)));
+    if (!result.empty()) break;
+    field.startEmpty = true;
+  }
   screen.RestoreScreen(slot::kDialog);
   return result;
 }

@@ -45,6 +45,8 @@ void DrawItem(console::Console& con, const MenuRecord& m, int item) {
   }
   std::string shown = "\xAE\xAF ";  // CP437 174, 175 and a blank
   shown += ShownValue(m.values[static_cast<std::size_t>(item - 1)], m.valueWidth);
+  // Blanks behind the value cover a longer value shown before.
+  shown.resize(static_cast<std::size_t>(std::max(1, m.valueWidth - 3) + 3), ' ');
   kit::WriteAt(con, valueColumn, row, shown, attr);
 }
 

@@ -48,7 +48,7 @@ std::string RunEntryField(console::Console& con, KeyReader& keys, const EntryFie
     WriteAt(con, place.frameLeft + 1, field.row, field.prompt, field.frameAttr);
   }
 
-  std::string text = field.upperCase ? fileio::UpperAscii(field.value) : field.value;
+  std::string text = field.startEmpty ? std::string() : field.upperCase ? fileio::UpperAscii(field.value) : field.value;
   if (static_cast<int>(text.size()) > field.maxLength) text.resize(static_cast<std::size_t>(field.maxLength));
   int cursor = static_cast<int>(text.size());
   con.SetCursorShape(console::CursorShape::kUnderline);

@@ -18,7 +18,8 @@ struct EntryField {
   // other prompt stands to the left of the field. A field that would reach past column
   // 80 moves left until it fits.
   std::string prompt;
-  std::string value;
+  std::string value;        // pre-filled, and given back on Esc
+  bool startEmpty = false;  // the field opens empty (Esc still gives back `value`)
   bool upperCase = true;
   int maxLength = 80;
   std::uint8_t frameAttr = 0x4F;  // frame and prompt: white on red
