@@ -127,10 +127,14 @@ void ShowInitializing(ZuverirContext& ctx) {
   }
 }
 
+// The flag is cleared before the marker goes: a failure between the two steps then
+// leaves the editor locked out, never a set flag without its marker, which the editor's
+// start-up answers by emptying the game files. (Initialising makes the marker first for
+// the same reason.)
 void DeinitializeTournament(const std::string& gamePath) {
+  gamedata::SetTournamentFlag(gamePath, 0);
   DeleteMarker();
   fileio::EraseIfPresent(gamePath + std::string(kTournamentFileName));
-  gamedata::SetTournamentFlag(gamePath, 0);
   LogTournamentNews(gamePath, "TOURNAMENT GAME OFFICIALLY COMPLETED");
 }
 

@@ -7,7 +7,9 @@
 
 #include "console/colours.h"
 #include "tests/zuverir/zuverir_fixture.h"
+#include "zuverir/menu_record.h"
 #include "zuverir/pick_menu.h"
+#include "zuverir/zuverir_context.h"
 
 namespace zuvertest {
 namespace {
@@ -166,6 +168,35 @@ TEST_F(Menus, F1ShowsTheHighlightedItemsHelpUntilAKey) {
   RunUntilOutOfKeys(Script("Down F1 Space"));
   EXPECT_TRUE(MainHighlighted(2));
   EXPECT_EQ(backend.RowText(9).find("HELP"), std::string::npos);
+}
+
+TEST(PickMenu, ARecordThatDoesNotFitIsNotShown) {
+  struct Case {
+    int left, top, width, valueWidth, count;
+    int result;
+  };
+  const Case cases[] = {
+      {3, 3, 40, 37, 13, 1},    // right to column 80
+      {3, 3, 40, 38, 13, 100},  // one column too wide
+      {3, 7, 40, 35, 13, 1},    // top row and items up to 20
+      {3, 8, 40, 35, 13, 100},
+  };
+  for (const Case& c : cases) {
+    console::ScriptedBackend backend;
+    backend.AddKeys("Enter");
+    console::Console con(backend, 25);
+    zuverir::ZuverirContext ctx(con, {});
+    zuverir::MenuRecord& menu = ctx.menus[zuverir::kConfigMenu];
+    menu = zuverir::ConfigMenuRecord();
+    menu.left = c.left;
+    menu.top = c.top;
+    menu.width = c.width;
+    menu.valueWidth = c.valueWidth;
+    menu.itemCount = c.count;
+    EXPECT_EQ(zuverir::PickMenu(ctx, zuverir::kConfigMenu, 0), c.result) << c.width + c.valueWidth << " " << c.top;
+    EXPECT_EQ(backend.KeysLeft(), c.result == 100 ? 1u : 0u);
+    EXPECT_EQ(con.Screen().At(c.left, c.top).ch, c.result == 100 ? ' ' : 0xC9);
+  }
 }
 
 TEST_F(Menus, MissingGameConfigurationEndsWithItsLineAndCodeZero) {

@@ -115,6 +115,24 @@ TEST_F(TournamentState, MissingPlayerFileIsReportedInsteadOfTheStart) {
   EXPECT_FALSE(game.Exists("ZUVERIR.TN"));
 }
 
+// The flag is cleared before anything else goes: a player file whose record 0 cannot be
+// read ends the de-initialising with the read error and leaves the marker and the
+// tournament file, so the editor stays locked out instead of finding a flag without
+// its marker.
+TEST_F(TournamentState, DeinitializeThatCannotClearTheFlagKeepsTheMarker) {
+  EXPECT_EQ(Run(Script(kInitializeKeys).Keys(kLeaveKeys)), 0);
+  auto players = game.ReadFile("USERFILE.TN");
+  players.resize(100);  // record 0 cut short
+  game.WriteFile("USERFILE.TN", players);
+  const std::size_t news = NewsCount();
+
+  backend = console::ScriptedBackend();
+  EXPECT_EQ(Run(Script(kDeinitializeKeys)), 100);
+  EXPECT_TRUE(MarkerHidden());
+  EXPECT_TRUE(game.Exists("ZUVERIR.TN"));
+  EXPECT_EQ(NewsCount(), news);
+}
+
 TEST_F(TournamentState, MouseRightButtonAtTheQuestionIsEsc) {
   EXPECT_EQ(Run(Script("Down Enter").Mouse(RightClick()).Keys(kLeaveKeys)), 0);
   EXPECT_FALSE(game.Exists("OW1.DOS"));
