@@ -4,6 +4,7 @@
 // the kit's key reader.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/configuration.h"
