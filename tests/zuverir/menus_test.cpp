@@ -7,6 +7,7 @@
 
 #include "console/colours.h"
 #include "tests/zuverir/zuverir_fixture.h"
+#include "zuverir/help_texts.h"
 #include "zuverir/menu_record.h"
 #include "zuverir/pick_menu.h"
 #include "zuverir/zuverir_context.h"
@@ -168,6 +169,25 @@ TEST_F(Menus, F1ShowsTheHighlightedItemsHelpUntilAKey) {
   RunUntilOutOfKeys(Script("Down F1 Space"));
   EXPECT_TRUE(MainHighlighted(2));
   EXPECT_EQ(backend.RowText(9).find("HELP"), std::string::npos);
+}
+
+// Every item but the save item has help that fits a message box on the screen: at most
+// ten lines, the longest with the box's four columns around it within 80 columns.
+TEST(Help, EveryItemHasHelpThatFitsABox) {
+  struct Menu {
+    int number, items;
+  };
+  for (const Menu menu : {Menu{zuverir::kMainMenu, 3}, Menu{zuverir::kConfigMenu, 12}}) {
+    for (int item = 1; item <= menu.items; ++item) {
+      const zuverir::HelpText help = zuverir::HelpFor(menu.number, item);
+      ASSERT_FALSE(help.lines.empty()) << menu.number << "/" << item;
+      EXPECT_LE(help.lines.size(), 10u);
+      EXPECT_EQ(help.title.substr(0, 2), "[ ");
+      for (const std::string& line : help.lines) EXPECT_LE(line.size() + 5, 80u) << line;
+    }
+  }
+  EXPECT_TRUE(zuverir::HelpFor(zuverir::kConfigMenu, zuverir::kSaveItem).lines.empty());
+  EXPECT_EQ(zuverir::HelpFor(zuverir::kConfigMenu, 8).lines[0], "This field is used for the path of your tournament directory.");
 }
 
 TEST(PickMenu, ARecordThatDoesNotFitIsNotShown) {
