@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/input_event.h"
 #include "console/key_event.h"
 #include "console/screen_model.h"
 #include "console/terminal_gone.h"
@@ -39,6 +40,16 @@ class Backend {
   // `wait` is false. A key is not consumed by PeekKey.
   virtual std::optional<KeyEvent> ReadKey(bool wait) = 0;
   virtual std::optional<KeyEvent> PeekKey(bool wait) = 0;
+
+  // Mouse reports, for a program that takes them; off at first. ReadKey and PeekKey pass
+  // over mouse reports and drop them; ReadInput returns keys and mouse reports in order.
+  // A backend without a mouse keeps the keys alone.
+  virtual void SetMouseReporting(bool /*on*/) {}
+  virtual std::optional<InputEvent> ReadInput(bool wait) {
+    std::optional<KeyEvent> key = ReadKey(wait);
+    if (!key) return std::nullopt;
+    return InputEvent{*key};
+  }
 
   virtual void Delay(int milliseconds) = 0;
   virtual DosDate Today() = 0;

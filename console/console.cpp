@@ -98,6 +98,13 @@ KeyEvent Console::ReadKey() {
   }
 }
 
+InputEvent Console::ReadInput() {
+  for (;;) {
+    Flush();
+    if (std::optional<InputEvent> event = backend_.ReadInput(true)) return *event;
+  }
+}
+
 bool Console::KeyPressed() {
   Flush();
   return backend_.PeekKey(false).has_value();

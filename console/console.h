@@ -47,6 +47,10 @@ class Console {
   KeyEvent ReadKey();
   bool KeyPressed();   // does not wait, does not consume
   void WaitForKey();   // waits until a key is there; does not consume it
+  // Mouse reports for a program that takes them (off at first), and the next key or mouse
+  // report, waiting for one. ReadKey and the other key calls pass over mouse reports.
+  void SetMouseReporting(bool on) { backend_.SetMouseReporting(on); }
+  InputEvent ReadInput();
 
   // Reads one line of at most maxLength characters at the cursor with echo and the usual
   // line editing (Backspace erases, Enter ends); further characters are not taken.

@@ -135,6 +135,8 @@ void ScriptedBackend::AddKeys(std::string_view script) {
 
 void ScriptedBackend::AddKey(KeyEvent key) { keys_.push_back(key); }
 
+void ScriptedBackend::AddMouse(MouseEvent mouse) { keys_.push_back(mouse); }
+
 std::string ScriptedBackend::TextAt(int column, int row, int length) const {
   std::string text;
   for (int c = column; c < column + length && c <= ScreenModel::kColumns; ++c) {
@@ -189,11 +191,22 @@ std::optional<KeyEvent> ScriptedBackend::ReadKey(bool wait) {
 }
 
 std::optional<KeyEvent> ScriptedBackend::PeekKey(bool wait) {
+  while (!keys_.empty() && std::holds_alternative<MouseEvent>(keys_.front())) keys_.pop_front();
   if (keys_.empty()) {
     if (wait) ThrowExhausted(*this);
     return std::nullopt;
   }
-  return keys_.front();
+  return std::get<KeyEvent>(keys_.front());
+}
+
+std::optional<InputEvent> ScriptedBackend::ReadInput(bool wait) {
+  if (keys_.empty()) {
+    if (wait) ThrowExhausted(*this);
+    return std::nullopt;
+  }
+  InputEvent event = keys_.front();
+  keys_.pop_front();
+  return event;
 }
 
 void ScriptedBackend::Delay(int milliseconds) {

@@ -33,7 +33,12 @@ class ScriptedBackend : public Backend {
   void AddKeys(std::string_view script);
   static std::vector<KeyEvent> ParseKeys(std::string_view script);
   void AddKey(KeyEvent key);
+  // Appends a mouse report, as the terminal backend decodes one. ReadKey and PeekKey pass
+  // over it (and drop it), as the terminal backend does; ReadInput returns it.
+  void AddMouse(MouseEvent mouse);
+  // Keys and mouse reports not yet read.
   std::size_t KeysLeft() const { return keys_.size(); }
+  bool MouseReporting() const { return mouse_; }
 
   void SetDate(DosDate date) { date_ = date; }
   void SetAvailableRows(int rows) { rows_ = rows; }
@@ -62,6 +67,8 @@ class ScriptedBackend : public Backend {
   void Present(const ScreenModel& screen) override;
   std::optional<KeyEvent> ReadKey(bool wait) override;
   std::optional<KeyEvent> PeekKey(bool wait) override;
+  void SetMouseReporting(bool on) override { mouse_ = on; }
+  std::optional<InputEvent> ReadInput(bool wait) override;
   void Delay(int milliseconds) override;
   DosDate Today() override { return date_; }
   DosTime Now() override;
@@ -69,7 +76,8 @@ class ScriptedBackend : public Backend {
   void Beep() override { ++bells_; }
 
  private:
-  std::deque<KeyEvent> keys_;
+  std::deque<InputEvent> keys_;
+  bool mouse_ = false;
   DosDate date_{2026, 12, 17};
   int rows_ = 50;
   std::int64_t elapsedMs_ = 0;

@@ -45,8 +45,8 @@ class TerminalBackend : public Backend {
 
   // Mouse reports (presses, releases and the wheel, in SGR form) while on; off at first.
   // ReadKey and PeekKey pass over mouse reports and drop them; ReadInput returns both.
-  void SetMouseReporting(bool on);
-  std::optional<InputEvent> ReadInput(bool wait);
+  void SetMouseReporting(bool on) override;
+  std::optional<InputEvent> ReadInput(bool wait) override;
 
   const RenderStats& Stats() const { return renderer_.Stats(); }
   bool ScreenTaken() const { return screenTaken_; }

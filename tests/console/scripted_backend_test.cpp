@@ -79,6 +79,31 @@ TEST(ScriptedBackend, WaitingOnAnEmptyScriptThrowsPollingDoesNot) {
   EXPECT_THROW(backend.PeekKey(true), ScriptExhausted);
 }
 
+// Mouse reports sit among the keys in order: the key calls pass over them as the terminal
+// backend does, ReadInput returns both.
+TEST(ScriptedBackend, MouseReportsReachReadInputAndAreSkippedByKeyReads) {
+  const MouseEvent wheelUp{MouseEvent::Action::kPress, 4, 10, 5};
+  const MouseEvent click{MouseEvent::Action::kPress, 1, 30, 9};
+
+  ScriptedBackend inputs;
+  inputs.AddMouse(wheelUp);
+  inputs.AddKeys("a");
+  inputs.AddMouse(click);
+  EXPECT_EQ(inputs.ReadInput(true), InputEvent{wheelUp});
+  EXPECT_EQ(inputs.ReadInput(true), InputEvent{C('a')});
+  EXPECT_EQ(inputs.ReadInput(true), InputEvent{click});
+  EXPECT_THROW(inputs.ReadInput(true), ScriptExhausted);
+
+  ScriptedBackend keys;
+  keys.AddMouse(wheelUp);
+  keys.AddKeys("a");
+  keys.AddMouse(click);
+  EXPECT_EQ(keys.PeekKey(true), C('a'));
+  EXPECT_EQ(keys.ReadKey(true), C('a'));
+  EXPECT_EQ(keys.ReadKey(false), std::nullopt);
+  EXPECT_EQ(keys.KeysLeft(), 0u);
+}
+
 TEST(ScriptedBackend, ExhaustionMessageShowsWhatTheUserSaw) {
   ScriptedBackend backend;
   ScreenModel screen;

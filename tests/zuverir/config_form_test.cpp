@@ -1,0 +1,113 @@
+// The configuration form: entries upper-cased and trimmed and never empty, directories
+// tested through the drive map (accepted, refused, kept on a second Enter), the XRobot
+// note, and values that reach "ZUVERIR.DAT" only through the save item.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/zuverir/zuverir_fixture.h"
+#include "zuverir/zuverir_config.h"
+
+namespace zuvertest {
+namespace {
+
+// Erases a pre-filled value of up to 20 characters in the entry field.
+const std::string kClear = [] {
+  std::string keys;
+  for (int i = 0; i < 20; ++i) keys += "Bksp ";
+  return keys;
+}();
+
+// From the main menu into the form and onto item `item`'s entry, the field emptied.
+std::string EnterItem(int item) {
+  std::string keys = "Enter ";
+  for (int i = 1; i < item; ++i) keys += "Down ";
+  return keys + "Enter " + kClear;
+}
+
+class ConfigForm : public ZuverirTest {
+ protected:
+  std::string ShownValue(int item) const { return backend.TextAt(45, 5 + item, 32); }
+  std::string Screen() const {
+    std::string text;
+    for (int row = 1; row <= 25; ++row) text += backend.RowText(row) + "\n";
+    return text;
+  }
+};
+
+TEST_F(ConfigForm, TextEntryIsUpperCasedTrimmedAndNeverEmpty) {
+  RunUntilOutOfKeys(Script(EnterItem(1) + "Enter"));
+  // The emptied field is still open, its prompt in the frame's top edge.
+  EXPECT_EQ(backend.TextAt(12, 3, 31), "\xDA\xC4 Enter the name of your BBS \xC4") << Screen();
+  EXPECT_EQ(backend.TextAt(13, 4, 11), std::string(11, ' '));
+
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script(EnterItem(1) + "Enter \"  tarnhold central  \" Enter"));
+  EXPECT_EQ(ShownValue(1), "TARNHOLD CENTRAL                ");
+  EXPECT_EQ(backend.RowText(3).find("Enter the name"), std::string::npos);  // the field closed
+}
+
+TEST_F(ConfigForm, PromptBesideTheFieldAndEscKeepsTheValue) {
+  RunUntilOutOfKeys(Script("Enter Down Enter"));
+  EXPECT_NE(backend.RowText(5).find(" Enter your BBS FidoNet address ]: 1:0/0"), std::string::npos)
+      << backend.RowText(5);
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Enter Down Enter " + kClear + "\"2:3/4\" Esc"));
+  EXPECT_EQ(ShownValue(2).substr(0, 6), "1:0/0 ");
+}
+
+TEST_F(ConfigForm, DirectoryTestedThroughTheDriveMapGetsItsBackslash) {
+  RunUntilOutOfKeys(Script(EnterItem(7) + "\"c:\\fd\" Enter"));
+  EXPECT_EQ(ShownValue(7).substr(0, 7), "C:\\FD\\ ") << Screen() << backend.StreamOutput();
+  EXPECT_EQ(Screen().find("PATH NOT FOUND"), std::string::npos);
+  EXPECT_FALSE(driveC.Exists("FD/TNPATHT.EST"));  // the test file went again
+  EXPECT_EQ(GameText("ZUVERIR.DAT"), zuverir::DefaultFileText());  // only the save item writes
+}
+
+TEST_F(ConfigForm, RefusedDirectoriesAreAskedAgainAndKeptOnASecondEnter) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"c:fd", "C:FD\\"},             // relative to the drive's current directory
+      {"c:\\nowhere", "C:\\NOWHERE\\"},  // no such directory
+      {"q:\\fd", "Q:\\FD\\"},         // a drive the map does not hold
+  };
+  for (const Case& c : cases) {
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(EnterItem(6) + "\"" + c.typed + "\" Enter"));
+    EXPECT_NE(Screen().find("[ PATH NOT FOUND ]"), std::string::npos) << c.typed << "\n" << Screen();
+    EXPECT_NE(Screen().find("That PATH has been determined as invalid.  Please try again."), std::string::npos);
+
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(EnterItem(6) + "\"" + c.typed + "\" Enter Space"));
+    // The entry is open again on the refused value.
+    EXPECT_NE(backend.RowText(8).find(c.kept), std::string::npos) << c.typed << "\n" << Screen();
+
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(EnterItem(6) + "\"" + c.typed + "\" Enter Space Enter"));
+    EXPECT_EQ(ShownValue(6).substr(0, std::string(c.kept).size()), c.kept) << c.typed << "\n" << Screen();
+    EXPECT_EQ(Screen().find("PATH NOT FOUND"), std::string::npos) << c.typed;
+  }
+}
+
+TEST_F(ConfigForm, XRobotNoteComesBeforeItsEntry) {
+  RunUntilOutOfKeys(Script("Enter Down Down Down Down Down Down Down Down Down Enter"));
+  EXPECT_NE(Screen().find("[ XROBOT/FRONTDOOR ]"), std::string::npos) << Screen();
+  EXPECT_NE(Screen().find("XROBOT is not compatible with another frontend mailer besides FD."), std::string::npos);
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Enter Down Down Down Down Down Down Down Down Down Enter Space"));
+  EXPECT_NE(backend.RowText(7).find("Enter the path/dir of XRobot (automailer)"), std::string::npos) << Screen();
+}
+
+TEST_F(ConfigForm, ChangedValuesStayForTheNextVisitButAreNotSaved) {
+  EXPECT_EQ(Run(Script(EnterItem(1) + "\"first\" Enter Esc Enter Esc Esc y")), 0);
+  EXPECT_EQ(GameText("ZUVERIR.DAT"), zuverir::DefaultFileText());
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script(EnterItem(1) + "\"first\" Enter Esc Enter"));
+  EXPECT_EQ(ShownValue(1).substr(0, 6), "FIRST ");
+}
+
+}  // namespace
+}  // namespace zuvertest
