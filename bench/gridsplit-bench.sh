@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times gridsplit on a directory of 1,000 five-level maps (output to a file, so no pauses)
 # against cp copying the same bytes: once as the 1,000 map files, once as the 5,000 level
-# files that the split writes. Prints the best of several runs of each and the ratios;
-# fails when the split costs more than twice the copy of the level files.
+# files that the split writes; and against rm deleting 1,000 map files, as the split
+# deletes every map it has split. Prints the best of several runs of each and the ratios;
+# fails when the split costs more than 1.5 times the files it writes and deletes (the copy
+# of the level files and the deletion of the maps).
 # Usage: gridsplit-bench.sh [BUILD_DIR] (default: build). MAPS and RUNS override the
 # number of maps and of runs; the work directory is made under TMPDIR (default /tmp), so
 # TMPDIR=/dev/shm measures without the disk.
@@ -31,15 +33,18 @@ time_ns() {
 split_maps() { (cd "$work/split" && "$gridsplit" > "$work/split-screen.txt"); }
 copy_maps() { cp "$work/maps/"*.MAP "$work/copy-maps/"; }
 copy_levels() { cp "$work/levels/"*.MP? "$work/copy-levels/"; }
+delete_maps() { rm "$work/copy-maps/"*.MAP; }
 
-best_split=0 best_maps=0 best_levels=0
+best_split=0 best_maps=0 best_levels=0 best_delete=0
 keep_best() { if [ "${!1}" -eq 0 ] || [ "$2" -lt "${!1}" ]; then printf -v "$1" '%s' "$2"; fi; }
+# Each timed step starts after the output of its previous run was deleted and the disk
+# synced: on a disk that discards freed blocks, a large deletion slows whatever comes
+# next, so every step gets the same start.
+fresh() { rm -rf "$@"; sync; }
 for ((run = 1; run <= runs; run++)); do
-  rm -rf "$work/split" "$work/copy-maps" "$work/copy-levels"
+  fresh "$work/split"
   cp -r "$work/maps" "$work/split"
-  mkdir "$work/copy-maps" "$work/copy-levels"
   sync
-
   keep_best best_split "$(time_ns split_maps)"
   levels=$(find "$work/split" -name '*.MP?' | wc -l)
   if [ "$levels" -ne $((5 * maps)) ] || ls "$work/split/"*.MAP > /dev/null 2>&1; then
@@ -47,10 +52,17 @@ for ((run = 1; run <= runs; run++)); do
     exit 1
   fi
   if [ ! -d "$work/levels" ]; then cp -r "$work/split" "$work/levels"; fi
-  sync
+
+  fresh "$work/copy-maps"
+  mkdir "$work/copy-maps"
   keep_best best_maps "$(time_ns copy_maps)"
+  fresh "$work/copy-levels"
+  mkdir "$work/copy-levels"
   keep_best best_levels "$(time_ns copy_levels)"
+  sync
+  keep_best best_delete "$(time_ns delete_maps)"
 done
+best_work=$((best_levels + best_delete))
 
 ms() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -60,7 +72,10 @@ printf '  %-28s %9s ms   split/copy %s\n' "cp of the $maps map files" "$(ms "$be
   "$(ratio "$best_split" "$best_maps")"
 printf '  %-28s %9s ms   split/copy %s\n' "cp of the $((5 * maps)) level files" "$(ms "$best_levels")" \
   "$(ratio "$best_split" "$best_levels")"
-if awk -v s="$best_split" -v c="$best_levels" 'BEGIN { exit !(s > 2 * c) }'; then
-  echo "gridsplit-bench: the split costs more than twice the copy of its level files" >&2
+printf '  %-28s %9s ms\n' "rm of the $maps map files" "$(ms "$best_delete")"
+printf '  %-28s %9s ms   split/copy %s\n' "cp of levels + rm of maps" "$(ms "$best_work")" \
+  "$(ratio "$best_split" "$best_work")"
+if awk -v s="$best_split" -v c="$best_work" 'BEGIN { exit !(s > 1.5 * c) }'; then
+  echo "gridsplit-bench: the split costs more than 1.5 times copying its level files and deleting its maps" >&2
   exit 1
 fi

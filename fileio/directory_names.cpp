@@ -1,10 +1,10 @@
 #include "fileio/directory_names.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <map>
-#include <memory>
-#include <set>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,8 +29,9 @@ struct DirectoryStamp {
 
 struct Listing {
   DirectoryStamp stamp;
-  // Names by their upper-cased form; a set keeps them in byte order.
-  std::unordered_map<std::string, std::set<std::string>> names;
+  // Names by their upper-cased form, each with its kind (a DT_ value); the inner map
+  // keeps them in byte order.
+  std::unordered_map<std::string, std::map<std::string, unsigned char>> names;
 };
 
 // Enough for the few directories a program works in; beyond it the oldest is dropped.
@@ -43,36 +44,45 @@ std::map<std::string, Listing>& Listings() {
 
 const char* DirArgument(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
 
+std::string Join(const std::string& dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  if (dir.back() == '/') return dir + std::string(name);
+  return dir + "/" + std::string(name);
+}
+
+// The stamp of `dir` when it is a directory; nothing when it is missing or no directory.
 std::optional<DirectoryStamp> StampOf(const std::string& dir) {
   struct stat st {};
-  if (::stat(DirArgument(dir), &st) != 0) return std::nullopt;
+  if (::stat(DirArgument(dir), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
   return DirectoryStamp{st.st_dev, st.st_ino, st.st_mtim};
 }
 
-std::optional<Listing> ReadListing(const std::string& dir, const DirectoryStamp& stamp, int& err) {
-  std::vector<std::string> names;
-  err = calls::ListDirectory(DirArgument(dir), names);
-  if (err != 0) return std::nullopt;
+// Reads and remembers the listing of `dir`; 0 or the errno of the reading.
+int ReadListing(const std::string& dir, const DirectoryStamp& stamp, const Listing*& read) {
+  std::vector<DirectoryEntry> entries;
+  if (const int err = calls::ListDirectory(DirArgument(dir), entries)) return err;
   Listing listing;
   listing.stamp = stamp;
-  for (std::string& name : names) listing.names[UpperAscii(name)].insert(std::move(name));
-  return listing;
+  for (DirectoryEntry& entry : entries) {
+    listing.names[UpperAscii(entry.name)].emplace(std::move(entry.name), entry.type);
+  }
+  auto& listings = Listings();
+  if (listings.size() >= kMaxListings && listings.find(dir) == listings.end()) listings.erase(listings.begin());
+  read = &(listings[dir] = std::move(listing));
+  return 0;
 }
 
-// The listing of `dir` as it is now, read again when the directory changed; nothing
-// when there is no such directory, or (with `err` set) when it cannot be read.
-const Listing* CurrentListing(const std::string& dir, int& err) {
-  err = 0;
-  const std::optional<DirectoryStamp> stamp = StampOf(dir);
-  if (!stamp) return nullptr;
-  auto& listings = Listings();
-  if (auto found = listings.find(dir); found != listings.end() && found->second.stamp == *stamp) {
-    return &found->second;
-  }
-  std::optional<Listing> fresh = ReadListing(dir, *stamp, err);
-  if (!fresh) return nullptr;
-  if (listings.size() >= kMaxListings && listings.find(dir) == listings.end()) listings.erase(listings.begin());
-  return &(listings[dir] = std::move(*fresh));
+NameLookup Found(std::string name, bool regularFile) {
+  return {NameLookup::Outcome::kFound, std::move(name), regularFile, 0};
+}
+
+NameLookup FromListing(const Listing& listing, std::string_view component) {
+  const auto variants = listing.names.find(UpperAscii(component));
+  if (variants == listing.names.end() || variants->second.empty()) return {};
+  const auto& byName = variants->second;
+  auto match = byName.find(std::string(component));  // the name as given wins
+  if (match == byName.end()) match = byName.begin();  // else the lowest in byte order
+  return Found(match->first, match->second == DT_REG);
 }
 
 // Splits a host path into its directory (empty: the current one) and its last name.
@@ -101,16 +111,32 @@ void NoteChange(const std::string& hostPath, Change change) {
 
 }  // namespace
 
-std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component, int& err) {
-  const Listing* listing = CurrentListing(dir, err);
-  if (!listing) return std::nullopt;
-  const auto match = listing->names.find(UpperAscii(component));
-  if (match == listing->names.end() || match->second.empty()) return std::nullopt;
-  return *match->second.begin();
+NameLookup LookUpName(const std::string& dir, std::string_view component) {
+  // The one look at the directory: it is one, and whether it changed since it was read.
+  const std::optional<DirectoryStamp> stamp = StampOf(dir);
+  if (!stamp) return {NameLookup::Outcome::kNoDirectory, {}, false, 0};
+  auto& listings = Listings();
+  if (auto cached = listings.find(dir); cached != listings.end() && cached->second.stamp == *stamp) {
+    return FromListing(cached->second, component);
+  }
+
+  // No listing that holds: the name as given is looked at first, so that a directory
+  // whose files are all named as the program names them is never read whole.
+  struct stat st {};
+  if (::lstat(Join(dir, component).c_str(), &st) == 0) return Found(std::string(component), S_ISREG(st.st_mode));
+  const Listing* listing = nullptr;
+  if (const int err = ReadListing(dir, *stamp, listing)) {
+    // A directory that may be searched but not listed only takes names as given.
+    if (err == EACCES || err == EPERM) return {};
+    return {NameLookup::Outcome::kUnreadable, {}, false, err};
+  }
+  return FromListing(*listing, component);
 }
 
 void NoteNameCreated(const std::string& hostPath) {
-  NoteChange(hostPath, [](auto& names, const std::string& key, const std::string& name) { names[key].insert(name); });
+  NoteChange(hostPath, [](auto& names, const std::string& key, const std::string& name) {
+    names[key][name] = DT_REG;  // this layer creates regular files only
+  });
 }
 
 void NoteNameRemoved(const std::string& hostPath) {

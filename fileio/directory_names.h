@@ -1,19 +1,31 @@
 #pragma once
-// Case-blind lookup of a name in a directory, from a remembered listing. Creating many
-// new files in one large directory (a map split writes five for every map) would
-// otherwise read the whole directory once for every new name. A listing is used only
-// while the directory is the one that was read and its modification time is unchanged;
-// the file layer's own creations and deletions keep it up to date.
-#include <optional>
+// The lookup of one name in one directory, from a remembered listing. Creating many new
+// files in one large directory (a map split writes five for every map) would otherwise
+// read the whole directory once for every new name, and looking each name up on its own
+// costs a call per name and step. A listing is used only while the directory is the one
+// that was read and its modification time is unchanged, so each lookup costs one look at
+// the directory; the file layer's own creations and deletions keep the listing up to date.
 #include <string>
 #include <string_view>
 
 namespace fileio::detail {
 
-// The lowest name in byte order in `dir` (empty: the current directory) that equals
-// `component` without regard to case. `err` is set to the errno when the directory
-// exists but cannot be read (0 otherwise).
-std::optional<std::string> FindCaseMatch(const std::string& dir, std::string_view component, int& err);
+struct NameLookup {
+  enum class Outcome {
+    kNoDirectory,  // `dir` is missing or is no directory
+    kFound,        // `name` is there: the name as given, or else its lowest case-blind match
+    kAbsent,       // no name in `dir` matches: a new file would be created under the name as given
+    kUnreadable,   // the name is not there as given and `dir` cannot be listed (`err`)
+  };
+  Outcome outcome = Outcome::kAbsent;
+  std::string name;          // kFound: the name as it is in the directory
+  bool regularFile = false;  // kFound: the directory shows a regular file (no symlink)
+  int err = 0;               // kUnreadable: the errno of the listing
+};
+
+// Looks `component` up in `dir` (empty: the current directory): the name as given wins,
+// otherwise the lowest name in byte order that equals it without regard to case.
+NameLookup LookUpName(const std::string& dir, std::string_view component);
 
 // This layer has just created, or removed, the file at `hostPath`.
 void NoteNameCreated(const std::string& hostPath);

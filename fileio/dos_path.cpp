@@ -35,16 +35,6 @@ std::string Join(const std::string& dir, std::string_view component) {
   return dir + "/" + std::string(component);
 }
 
-bool NameExists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::vector<std::string_view> SplitComponents(std::string_view path) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
@@ -121,29 +111,47 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
   if (parts.empty()) return {base.empty() ? std::string(".") : base, 0};
 
   std::string current = base;
-  int unreadable = 0;
+  // The rest of the name from component i on, for a path that ends in an error.
+  const auto withRest = [&](std::size_t i) {
+    for (std::size_t j = i; j < parts.size(); ++j) current = Join(current, parts[j]);
+    return current;
+  };
+  ResolvedPath resolved;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const bool last = i + 1 == parts.size();
-    const std::string exact = Join(current, parts[i]);
-    if (NameExists(exact)) {
-      current = exact;
-    } else if (const auto match = detail::FindCaseMatch(current, parts[i], unreadable)) {
-      current = Join(current, *match);
-    } else if (unreadable != 0 && unreadable != EACCES && unreadable != EPERM) {
-      // The name cannot be looked up: a failing disk, not a missing file. (A directory
-      // that may be searched but not listed only takes exact names.)
-      for (std::size_t j = i; j < parts.size(); ++j) current = Join(current, parts[j]);
-      return {current, RunTimeErrorFromErrno(unreadable, IoDirection::kRead, current)};
-    } else {
-      current = exact;  // kept as given: the name a new file is created under
+    resolved = {};
+    if (parts[i] == "..") {  // no listing holds it, and every directory has it
+      struct stat st {};
+      if (i > 0 && (::stat(current.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+        return {withRest(i), error::kPathNotFound};
+      }
+      current = Join(current, parts[i]);
+      continue;
     }
-    if (!last && !IsDirectory(current)) {
-      // A directory on the way is missing (or is a file): path not found.
-      for (std::size_t j = i + 1; j < parts.size(); ++j) current = Join(current, parts[j]);
-      return {current, error::kPathNotFound};
+    const detail::NameLookup lookup = detail::LookUpName(current, parts[i]);
+    switch (lookup.outcome) {
+      case detail::NameLookup::Outcome::kNoDirectory:
+        // A directory on the way is missing (or is a file): path not found. A drive's
+        // own directory is not looked into further; the step on the name reports it.
+        if (i > 0) return {withRest(i), error::kPathNotFound};
+        current = Join(current, parts[i]);
+        resolved.absent = true;
+        break;
+      case detail::NameLookup::Outcome::kFound:
+        current = Join(current, lookup.name);
+        resolved.regularFile = lookup.regularFile;
+        break;
+      case detail::NameLookup::Outcome::kAbsent:
+        current = Join(current, parts[i]);  // kept as given: the name a new file is created under
+        resolved.absent = true;
+        break;
+      case detail::NameLookup::Outcome::kUnreadable:
+        // The name cannot be looked up: a failing disk, not a missing file.
+        withRest(i);
+        return {current, RunTimeErrorFromErrno(lookup.err, IoDirection::kRead, current)};
     }
   }
-  return {current, 0};
+  resolved.hostPath = current;
+  return resolved;
 }
 
 }  // namespace fileio

@@ -36,12 +36,17 @@ struct ResolvedPath {
   std::string hostPath;  // usable with POSIX calls when error is 0
   int error = 0;  // 0, 3 (path not found: unmapped drive, missing directory), or the
                   // error of a directory that could not be read for a case-blind match
+  // What the lookup saw of the last name, so that the step that follows need not look
+  // again: nothing there (a new file's name), or a regular file that is no symlink.
+  bool absent = false;
+  bool regularFile = false;
 };
 
 // Resolves a DOS name: backslashes become slashes, a drive prefix goes through the
 // drive map, and each component that does not exist as given is matched without regard
 // to case (the lowest matching name in byte order wins). A last component that matches
 // nothing is kept as given, so that a new file is created under the name as given.
+// Each directory on the way is looked at once.
 ResolvedPath ResolveDosPath(std::string_view dosName);
 
 }  // namespace fileio

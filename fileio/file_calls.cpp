@@ -175,8 +175,8 @@ int Erase(const char* path) {
   return ::unlink(path);
 }
 
-int ListDirectory(const char* path, std::vector<std::string>& names) {
-  names.clear();
+int ListDirectory(const char* path, std::vector<DirectoryEntry>& entries) {
+  entries.clear();
   if (const StepFault fault = Check(FileStep::kReadDirectory, -1, path); fault.err != 0) {
     return fault.err;
   }
@@ -187,7 +187,7 @@ int ListDirectory(const char* path, std::vector<std::string>& names) {
     const dirent* entry = ::readdir(handle.get());
     if (entry == nullptr) return errno;
     const std::string_view name(entry->d_name);
-    if (name != "." && name != "..") names.emplace_back(name);
+    if (name != "." && name != "..") entries.push_back({std::string(name), entry->d_type});
   }
 }
 

@@ -60,6 +60,13 @@ class FileStepWatcher {
 // Arms the switch with `watcher`, or disarms it (nullptr). Only tests arm it.
 void SetFileStepWatcher(FileStepWatcher* watcher);
 
+// One name in a directory, with its kind as the directory gives it (a DT_ value of
+// readdir(3); DT_UNKNOWN where the file system does not say).
+struct DirectoryEntry {
+  std::string name;
+  unsigned char type = DT_UNKNOWN;
+};
+
 namespace calls {
 
 int Open(const char* path, int flags, mode_t mode);
@@ -76,7 +83,7 @@ int Close(int fd);
 int Rename(const char* from, const char* to);
 int Erase(const char* path);
 // The names in a directory ("." and ".." left out), read in one step; 0 or the errno.
-int ListDirectory(const char* path, std::vector<std::string>& names);
+int ListDirectory(const char* path, std::vector<DirectoryEntry>& entries);
 
 // Attribute steps.
 int StatFileSystem(const char* path, struct statfs* info);

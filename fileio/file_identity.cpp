@@ -8,7 +8,7 @@ namespace fileio {
 
 std::optional<FileIdentity> IdentityOf(std::string_view dosName) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
-  if (resolved.error != 0) return std::nullopt;
+  if (resolved.error != 0 || resolved.absent) return std::nullopt;
   struct stat st {};
   if (::stat(resolved.hostPath.c_str(), &st) != 0) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};

@@ -259,15 +259,20 @@ std::vector<std::string> FindFiles(std::string_view dosPattern) {
     directory = resolved.hostPath;
   }
 
-  std::vector<std::string> entries;
+  std::vector<DirectoryEntry> entries;
   std::vector<std::string> names;
   if (calls::ListDirectory(directory.c_str(), entries) != 0) return names;
-  for (const std::string& name : entries) {
-    if (!MatchesDosWildcard(namePattern, name)) continue;
-    struct stat st {};
-    const std::string path = directory.back() == '/' ? directory + name : directory + "/" + name;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    names.push_back(name);
+  for (DirectoryEntry& entry : entries) {
+    if (!MatchesDosWildcard(namePattern, entry.name)) continue;
+    // The directory tells the kind of most names; a symlink, or a file system that does
+    // not say, needs a look at the file itself.
+    if (entry.type != DT_REG) {
+      if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) continue;
+      struct stat st {};
+      const std::string path = directory.back() == '/' ? directory + entry.name : directory + "/" + entry.name;
+      if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    }
+    names.push_back(std::move(entry.name));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -57,20 +57,23 @@ bool IsReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH))
 
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath) {
   fd = -1;
-  ResolvedPath resolved = ResolveDosPath(dosName);
-  hostPath = std::move(resolved.hostPath);
+  const ResolvedPath resolved = ResolveDosPath(dosName);
+  hostPath = resolved.hostPath;
   if (resolved.error != 0) return resolved.error;
-  return OpenHostPath(hostPath, flags, fd);
+  return OpenHostPath(hostPath, flags, fd, &resolved);
 }
 
-int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
+int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen) {
   fd = -1;
   const bool writing = (flags & O_ACCMODE) != O_RDONLY;
 
   // Looked at before opening: a FIFO, device or socket is refused without being opened
-  // (opening a device can act on it), and a read-only file is never truncated.
+  // (opening a device can act on it), and a read-only file is never truncated. The
+  // resolution may have seen already that there is nothing to look at (a new name), or
+  // a regular file that a reading open cannot harm.
+  const bool seenHarmless = seen != nullptr && (seen->absent || (seen->regularFile && !writing));
   struct stat before {};
-  if (::stat(hostPath.c_str(), &before) == 0) {
+  if (!seenHarmless && ::stat(hostPath.c_str(), &before) == 0) {
     if (!S_ISREG(before.st_mode)) return error::kAccessDenied;
     if (writing && IsReadOnlyMode(before.st_mode)) return error::kAccessDenied;
   }
@@ -89,7 +92,8 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd) {
     }
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
-  if (flags & O_CREAT) NoteNameCreated(hostPath);
+  // A name that was there already leaves the directory's listing as it was.
+  if ((flags & O_CREAT) && (seen == nullptr || seen->absent)) NoteNameCreated(hostPath);
   struct stat st {};
   if (calls::StatOpen(opened, &st) != 0) {
     const int err = errno;

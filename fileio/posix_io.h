@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/dos_path.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio::detail {
@@ -37,8 +38,9 @@ bool IsReadOnlyMode(mode_t mode);
 // a file, and so is an open for writing of a read-only file. Returns 0 and sets `fd`, or
 // returns the run-time error number; `hostPath` is set either way.
 int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath);
-// The same on a path of this host, already resolved.
-int OpenHostPath(const std::string& hostPath, int flags, int& fd);
+// The same on a path of this host, already resolved; `seen` is what the resolution saw
+// of the name, if it came from one (it spares looking at the name again).
+int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen = nullptr);
 
 // Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
 void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes);

@@ -124,7 +124,10 @@ int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (access_ == Access::kReadOnly) return error::kAccessDenied;
   struct stat st {};
   if (calls::StatOpen(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
-  const off_t oldSize = st.st_size;
+  return WriteKnowingSize(n, in, st.st_size);
+}
+
+int RecordFile::WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize) {
   const auto offset = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
 
   // The bytes about to be overwritten, to put back if the write fails part-way.
@@ -154,6 +157,22 @@ void RecordFile::Write(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (number != 0) {
     detail::ThrowRunTimeError(number, "writing record " + std::to_string(n) + " of", hostPath_);
   }
+}
+
+std::uint32_t RecordFile::WriteAtEnd(std::uint32_t notBefore, std::span<const std::uint8_t> in) {
+  std::uint32_t n = notBefore;
+  const auto fail = [&](int number) {
+    detail::ThrowRunTimeError(number, "writing record " + std::to_string(n) + " of", hostPath_);
+  };
+  if (fd_ < 0) fail(error::kFileNotOpen);
+  if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
+  if (access_ == Access::kReadOnly) fail(error::kAccessDenied);
+  struct stat st {};
+  if (calls::StatOpen(fd_, &st) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_));
+  const auto records = static_cast<std::uint64_t>(st.st_size) / recordSize_;
+  n = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(records, notBefore), UINT32_MAX));
+  if (const int number = WriteKnowingSize(n, in, st.st_size)) fail(number);
+  return n;
 }
 
 void RecordFile::Truncate(std::uint32_t n) {

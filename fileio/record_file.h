@@ -50,6 +50,11 @@ class RecordFile {
   void Write(std::uint32_t n, std::span<const std::uint8_t> in);
   int TryWrite(std::uint32_t n, std::span<const std::uint8_t> in);
 
+  // Writes `in` behind the file's last whole record, or as record `notBefore` if that is
+  // further on, and returns the number it took: one look at the file's size both finds
+  // its end and marks where a failed write is cut back to. Checked.
+  std::uint32_t WriteAtEnd(std::uint32_t notBefore, std::span<const std::uint8_t> in);
+
   // Cuts the file to its first n records. Checked.
   void Truncate(std::uint32_t n);
 
@@ -58,6 +63,9 @@ class RecordFile {
   int TryClose();
 
  private:
+  // TryWrite on a file whose size was just taken.
+  int WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize);
+
   int fd_ = -1;
   std::size_t recordSize_ = 1;
   Access access_ = Access::kReadWrite;

@@ -76,8 +76,7 @@ void NewsLog::LogNews(char kind, std::string_view text) {
   auto file = fileio::RecordFile::Open(gamePath_ + kNewsFileName, kNewsRecordSize);
   // The game on another node may have appended lines since the count was taken; the new
   // line goes behind them, and never before the count.
-  const std::uint32_t number = std::max<std::uint32_t>(recordCount_, file.Count());
-  file.Write(number, record.bytes);
+  const std::uint32_t number = file.WriteAtEnd(recordCount_, record.bytes);
   file.Close();
   recordCount_ = static_cast<std::uint16_t>(number + 1);
 }

@@ -13,9 +13,12 @@
 #include <optional>
 #include <cctype>
 
+#include "fileio/directory_names.h"
+#include "fileio/file_identity.h"
 #include "fileio/file_ops.h"
 #include "fileio/record_file.h"
 #include "tests/fileio/fileio_test_support.h"
+#include "tests/support/file_steps.h"
 
 namespace {
 
@@ -98,9 +101,95 @@ TEST_F(Resolver, ListingFollowsCreationsErasuresAndOutsideChanges) {
   EXPECT_EQ(ResolveDosPath("MAPS\\B.MP2").hostPath, "maps/B.MP2");
 }
 
+// What the lookup saw of the last name spares the open a look of its own; it must be the
+// same whether the name came from the directory's listing or was looked at on its own.
+TEST_F(Resolver, TellsWhetherTheLastNameIsNewOrARegularFile) {
+  dir_.WriteFile("plain.tn", "x");
+  ASSERT_EQ(symlink("plain.tn", dir_.File("link.tn").c_str()), 0);
+  MakeDir("sub");
+  const struct {
+    const char* dosName;
+    const char* hostPath;
+    bool absent;
+    bool regularFile;
+  } cases[] = {
+      {"plain.tn", "plain.tn", false, true},  {"PLAIN.TN", "plain.tn", false, true},
+      {"link.tn", "link.tn", false, false},   {"SUB", "sub", false, false},
+      {"NEW.TN", "NEW.TN", true, false},      {"SUB\\NEW.TN", "sub/NEW.TN", true, false},
+      {"sub\\..\\Plain.Tn", "sub/../plain.tn", false, true},
+  };
+  for (const bool listed : {false, true}) {
+    for (const auto& c : cases) {
+      // First each name on its own, then every name from listings already read.
+      if (!listed) fileio::detail::ForgetDirectoryNames();
+      const auto resolved = ResolveDosPath(c.dosName);
+      EXPECT_EQ(resolved.error, 0) << c.dosName << " listed " << listed;
+      EXPECT_EQ(resolved.hostPath, c.hostPath) << c.dosName << " listed " << listed;
+      EXPECT_EQ(resolved.absent, c.absent) << c.dosName << " listed " << listed;
+      EXPECT_EQ(resolved.regularFile, c.regularFile) << c.dosName << " listed " << listed;
+    }
+  }
+}
+
+// Exact names are answered from a listing too once one is read; another program's
+// changes still show as soon as the directory's time moves on.
+TEST_F(Resolver, ARememberedListingSeesExactNamesAnotherProgramAddsOrRemoves) {
+  EXPECT_TRUE(ResolveDosPath("NEW.TN").absent);  // reads the listing
+  const auto touch = [&](long seconds) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, ".", times, 0), 0);
+  };
+  dir_.WriteFile("Other.tn", "abc");
+  touch(2000000000);
+  EXPECT_FALSE(ResolveDosPath("Other.tn").absent);
+  EXPECT_EQ(fileio::FileSizeIn128("Other.tn"), 0u);
+  EXPECT_TRUE(fileio::IdentityOf("OTHER.TN").has_value());
+  ASSERT_EQ(unlink("Other.tn"), 0);
+  touch(2000000001);
+  EXPECT_TRUE(ResolveDosPath("Other.tn").absent);
+  EXPECT_FALSE(fileio::IdentityOf("OTHER.TN").has_value());
+  EXPECT_FALSE(fileio::FileExists("Other.tn"));
+}
+
+// A listing that shows a regular file does not spare the look that keeps a read-only
+// file from being emptied by a creation.
+TEST_F(Resolver, AListedReadOnlyFileIsNeverEmptiedByACreation) {
+  dir_.WriteFile("fixed.tn", "keep");
+  ASSERT_EQ(chmod(dir_.File("fixed.tn").c_str(), 0444), 0);
+  EXPECT_TRUE(ResolveDosPath("FIXED.TN").regularFile);  // now in the remembered listing
+  for (const char* name : {"fixed.tn", "FIXED.TN"}) {
+    fileio::RecordFile file;
+    EXPECT_EQ(fileio::RecordFile::TryCreate(name, 4, file), 5) << name;
+    EXPECT_EQ(ReadText("fixed.tn"), "keep") << name;
+  }
+}
+
+// Creating, looking at and erasing many new names in one directory, as a map split does,
+// reads the directory once; the layer's own changes keep the listing up to date.
+TEST_F(Resolver, ManyNewNamesInOneDirectoryReadItOnce) {
+  MakeDir("maps");
+  testsupport::StepRecorder recorder;
+  {
+    testsupport::ArmedFileSteps armed(recorder);
+    for (int i = 0; i < 40; ++i) {
+      const std::string name = "maps\\M" + std::to_string(i) + ".MP1";
+      EXPECT_FALSE(fileio::IdentityOf(name).has_value()) << name;
+      fileio::RecordFile::Create(name, 4).Close();
+      EXPECT_TRUE(fileio::IdentityOf(name).has_value()) << name;
+      if (i % 2 == 0) fileio::EraseFile(name);
+    }
+  }
+  int readings = 0;
+  for (const auto& step : recorder.Steps()) readings += step.step == fileio::FileStep::kReadDirectory;
+  EXPECT_EQ(readings, 1);
+  EXPECT_TRUE(dir_.Exists("maps/M1.MP1"));
+  EXPECT_FALSE(dir_.Exists("maps/M0.MP1"));
+}
+
 TEST_F(Resolver, MissingDirectoryOnTheWayIsPathNotFound) {
   dir_.WriteFile("plain.tn", "x");
-  for (const char* name : {"NODIR\\USERFILE.TN", "NODIR\\SUB\\X", "PLAIN.TN\\X"}) {
+  for (const char* name : {"NODIR\\USERFILE.TN", "NODIR\\SUB\\X", "PLAIN.TN\\X", "NODIR\\..\\PLAIN.TN",
+                           "PLAIN.TN\\..", "NODIR\\.."}) {
     EXPECT_EQ(ResolveDosPath(name).error, 3) << name;
     fileio::RecordFile file;
     EXPECT_EQ(fileio::RecordFile::TryCreate(name, 10, file), 3) << name;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -166,6 +167,17 @@ TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {
   fileio::SetDriveMap(map);
   EXPECT_EQ(fileio::FindFiles("C:*.TN"),
             (std::vector<std::string>{"BASE2.TN", "Base1.tn", "base10.tn"}));
+}
+
+// The directory tells the kind of most names; a symlink is taken for what it reaches.
+TEST_F(FileOps, FindFilesTakesSymlinksToRegularFilesOnly) {
+  dir_.WriteFile("A.MAP", "x");
+  ASSERT_EQ(mkdir(dir_.File("levels").c_str(), 0755), 0);
+  ASSERT_EQ(symlink("A.MAP", dir_.File("B.MAP").c_str()), 0);
+  ASSERT_EQ(symlink("levels", dir_.File("C.MAP").c_str()), 0);
+  ASSERT_EQ(symlink("gone", dir_.File("D.MAP").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir_.File("E.MAP").c_str(), 0644), 0);
+  EXPECT_EQ(fileio::FindFiles("*.MAP"), (std::vector<std::string>{"A.MAP", "B.MAP"}));
 }
 
 TEST(DosWildcard, MatchesTheWholeNameWithoutRegardToCase) {

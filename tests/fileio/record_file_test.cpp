@@ -104,6 +104,41 @@ TEST_F(RecordFiles, AppendCutShortByAFullDiskIsCutBackOff) {
   EXPECT_EQ(ReadText("NEWS.TN"), std::string(20, 'o') + std::string(10, 'n'));
 }
 
+// A log's line goes behind its last whole record, or to the place the caller counted if
+// that is further on; a write the disk cuts short leaves the file as it was.
+TEST_F(RecordFiles, WriteAtEndGoesBehindTheLastRecordOrTheCountGiven) {
+  const struct {
+    const char* what;
+    std::string before;
+    std::uint32_t notBefore;
+    std::uint32_t taken;
+    std::string after;
+  } cases[] = {
+      {"empty file", "", 0, 0, "nnnnnnnnnn"},
+      {"behind the last record", std::string(20, 'o'), 1, 2, std::string(20, 'o') + std::string(10, 'n')},
+      {"over a torn tail", std::string(20, 'o') + "123", 0, 2, std::string(20, 'o') + std::string(10, 'n')},
+      {"the count further on", std::string(10, 'o'), 2, 2,
+       std::string(10, 'o') + std::string(10, '\0') + std::string(10, 'n')},
+  };
+  for (const auto& c : cases) {
+    dir_.WriteFile("NEWS.TN", c.before);
+    RecordFile file = RecordFile::Open("NEWS.TN", 10);
+    EXPECT_EQ(file.WriteAtEnd(c.notBefore, Filled('n')), c.taken) << c.what;
+    file.Close();
+    EXPECT_EQ(ReadText("NEWS.TN"), c.after) << c.what;
+  }
+
+  dir_.WriteFile("NEWS.TN", std::string(20, 'o'));
+  RecordFile file = RecordFile::Open("NEWS.TN", 10);
+  {
+    testsupport::FileSizeLimit limit(25);  // room for half a record
+    EXPECT_EQ(ThrownNumber([&] { file.WriteAtEnd(0, Filled('n')); }), 101);
+  }
+  EXPECT_EQ(ReadText("NEWS.TN"), std::string(20, 'o'));
+  RecordFile reader = RecordFile::Open("NEWS.TN", 10, RecordFile::Access::kReadOnly);
+  EXPECT_EQ(ThrownNumber([&] { reader.WriteAtEnd(0, Filled('n')); }), 5);
+}
+
 TEST_F(RecordFiles, FailedWriteOverATornTailPutsTheOldBytesBack) {
   const std::string before = std::string(20, 'o') + "12345";
   dir_.WriteFile("TORN.TN", before);

@@ -1,0 +1,88 @@
+// What one save in the player editor asks of the disk: the file steps made while the
+// program handles F4, recorded on the file layer's switch, are those the save needs and
+// no more.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/key_event.h"
+#include "console/scripted_backend.h"
+#include "tests/players/player_fixture.h"
+#include "tests/players/player_session.h"
+#include "tests/support/file_steps.h"
+
+namespace playertest {
+namespace {
+
+// Records the file steps made while it is switched on, and lets every one through.
+class SwitchedRecorder : public testsupport::StepWatcherBase {
+ public:
+  fileio::StepFault Before(const fileio::FileStepEvent& event) override {
+    if (on_) Record(event);
+    return {};
+  }
+  void Switch(bool on) { on_ = on; }
+
+ private:
+  bool on_ = false;
+};
+
+// A scripted console that switches the recorder on while the program handles `key`:
+// from the moment the key is read until the program reads the next one.
+class RecordingKey : public console::ScriptedBackend {
+ public:
+  RecordingKey(console::KeyEvent key, SwitchedRecorder& recorder) : key_(key), recorder_(recorder) {}
+  std::optional<console::KeyEvent> ReadKey(bool wait) override {
+    std::optional<console::KeyEvent> key = ScriptedBackend::ReadKey(wait);
+    if (key) recorder_.Switch(*key == key_);
+    return key;
+  }
+
+ private:
+  console::KeyEvent key_;
+  SwitchedRecorder& recorder_;
+};
+
+// The steps as "size FRONTIER.TN #2": the game directory's path left off the names.
+std::vector<std::string> Described(std::vector<testsupport::RecordedStep> steps) {
+  std::vector<std::string> lines;
+  for (auto& step : steps) {
+    step.path = step.path.substr(step.path.rfind('/') + 1);
+    lines.push_back(testsupport::Describe(step));
+  }
+  return lines;
+}
+
+// The save of a changed player needs: for its news line, the news log opened for writing
+// (the open looks at what it opened: only a file is written), its size taken once (the
+// line goes at its end, and a failed write is cut back to it), one write and the close;
+// for the player, whose file the editor holds open, the record's place looked at (does
+// the write lengthen the file?), its old bytes read (to put back if the write fails) and
+// one write. Nothing is opened, read or sized twice.
+TEST_F(PlayerEditorTest, ASaveMakesOnlyTheFileStepsItNeeds) {
+  const int n = PlainPlayer();
+  ASSERT_NE(n, 0);
+  SwitchedRecorder recorder;
+  RecordingKey console(console::KeyEvent::Extended(console::scan::kF4), recorder);
+  {
+    testsupport::ArmedFileSteps armed(recorder);
+    EXPECT_EQ(RunEditorSession(dir.Path(), console, "x P F1 \"" + std::to_string(n) + "\" Enter I \"40\" Enter F4 Esc Esc Esc"),
+              0);
+  }
+  EXPECT_EQ(Described(recorder.Steps()), (std::vector<std::string>{
+                                             "open for writing FRONTIER.TN",
+                                             "size FRONTIER.TN",
+                                             "size FRONTIER.TN #2",
+                                             "write FRONTIER.TN",
+                                             "close FRONTIER.TN",
+                                             "size USERFILE.TN",
+                                             "read USERFILE.TN",
+                                             "write USERFILE.TN",
+                                         }));
+  EXPECT_EQ(gamedata::Get(Player(n), gamedata::PlayerRecord::kStrength), 40);
+}
+
+}  // namespace
+}  // namespace playertest
