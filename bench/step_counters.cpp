@@ -5,10 +5,27 @@
 
 namespace bench {
 
-StepBytes RendererBytes(const CapturedSession& session) {
-  console::terminal::Renderer renderer;
-  return CountPerStep(session, [&](const console::terminal::Frame& frame) { return renderer.Render(frame).size(); });
+StepBytes RendererBytes(const CapturedSession& session, const console::terminal::TerminalTraits& traits) {
+  console::terminal::Renderer renderer(traits);
+  return CountPerStep(session, [&](const console::terminal::Frame& frame) {
+    renderer.SetTerminalSize(frame.rows, console::ScreenModel::kColumns);  // as the backend measures it
+    return renderer.Render(frame).size();
+  });
 }
+
+console::terminal::TerminalTraits XtermTraits() {
+  console::terminal::TerminalTraits traits;
+  traits.backgroundErase = true;
+  return traits;
+}
+
+console::terminal::TerminalTraits RepeatingXtermTraits() {
+  console::terminal::TerminalTraits traits = XtermTraits();
+  traits.repeat = true;
+  return traits;
+}
+
+console::terminal::TerminalTraits PlainTraits() { return {}; }
 
 StepBytes FloorBytes(const CapturedSession& session) {
   ByteFloor floor;

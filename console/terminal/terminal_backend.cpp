@@ -26,22 +26,16 @@ int TerminalFd(int inputFd, int outputFd) {
   return -1;
 }
 
-// The Linux console reads DECSCUSR (`CSI n q`) as its keyboard-light command.
-bool TerminalTakesCursorShapes() {
-  const char* term = std::getenv("TERM");
-  return term == nullptr || std::string_view(term) != "linux";
-}
-
 }  // namespace
 
 TerminalBackend::TerminalBackend(int inputFd, int outputFd)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       outputIsTerminal_(isatty(outputFd) != 0),
-      cursorShapes_(TerminalTakesCursorShapes()),
+      traits_(TraitsFromEnvironment()),
       rawMode_(TerminalFd(inputFd, outputFd)),
       source_(inputFd),
-      renderer_(cursorShapes_) {}
+      renderer_(traits_) {}
 
 TerminalBackend::~TerminalBackend() {
   if (screenTaken_) {
@@ -80,7 +74,7 @@ void TerminalBackend::StreamLineEnd() {
 std::string TerminalBackend::RestoreBytes() const {
   std::string bytes = "\x1b[0m"  // default colours
                       "\x1b[?25h";  // show the cursor
-  if (cursorShapes_) bytes += "\x1b[0 q";  // the terminal's own cursor shape
+  if (traits_.cursorShapes) bytes += "\x1b[0 q";  // the terminal's own cursor shape
   bytes += "\x1b[?1036l";  // Alt no longer sent as an Esc prefix
   if (mouse_) bytes += "\x1b[?1006l\x1b[?1000l";  // mouse reports off
   return bytes;
@@ -158,6 +152,7 @@ void TerminalBackend::Paint() {
     return;
   }
   requestShown_ = false;
+  renderer_.SetTerminalSize(size ? size->rows : 0, size ? size->columns : 0);
   Write(renderer_.Render(*lastFrame_));
 }
 

@@ -166,7 +166,7 @@ TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
   Frame shorter = BlankFrame(25);
   CellOf(shorter, 1, 25).ch = 'S';
   const std::string bytes = renderer.Render(shorter);
-  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J", 0), 0u);  // the rows below 25 are erased
+  EXPECT_EQ(bytes.rfind("\x1b[m\x1b[2J", 0), 0u);  // the rows below 25 are erased
   tall.Feed(bytes);
   EXPECT_EQ(tall.Differences(shorter), "");
 }
