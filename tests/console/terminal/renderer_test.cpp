@@ -127,27 +127,107 @@ TEST(Renderer, BlanksThatChangeOnlyTheirForegroundAreNotSent) {
   EXPECT_NE(renderer.Render(frame), "");
 }
 
+// The terminals a renderer may draw for: what it may rely on, and whether it knows the
+// terminal is exactly the frame's size (else it sees a larger one of unknown size).
+struct TerminalCase {
+  const char* name;
+  TerminalTraits traits;
+  bool exactSize;
+};
+
+TerminalTraits Traits(bool backgroundErase, bool repeat) {
+  TerminalTraits traits;
+  traits.backgroundErase = backgroundErase;
+  traits.repeat = repeat;
+  return traits;
+}
+
+const TerminalCase kTerminals[] = {
+    {"plain, size unknown", Traits(false, false), false},
+    {"plain, 80 columns", Traits(false, false), true},
+    {"erases in colour, size unknown", Traits(true, false), false},
+    {"erases in colour, 80 columns", Traits(true, false), true},
+    {"erases in colour and repeats, size unknown", Traits(true, true), false},
+    {"erases in colour and repeats, 80 columns", Traits(true, true), true},
+};
+
+// Random changes over many frames, scattered cells and runs of one cell (lines, blank
+// tails): the terminal always ends up showing the frame, on every kind of terminal.
 TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
-  std::mt19937 random(1993);
+  for (const TerminalCase& terminal : kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    std::mt19937 random(1993);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Few attributes and glyphs, so that neighbouring cells often share them.
+    const std::uint8_t attrs[] = {0x07, 0x1F, 0x4E, 0x8C, 0x70, 0x17};
+    const std::uint8_t glyphs[] = {' ', 0, 255, 'a', 0xCD, 0xDB, 0x01};
+    Frame frame = BlankFrame();
+    Renderer renderer(terminal.traits);
+    if (terminal.exactSize) renderer.SetTerminalSize(25, 80);
+    VtScreen vt(terminal.exactSize ? 25 : 30, terminal.exactSize ? 80 : 90);
+    for (int round = 0; round < 300; ++round) {
+      const int changes = pick(0, round % 10 == 0 ? 400 : 12);
+      for (int i = 0; i < changes; ++i)
+        CellOf(frame, pick(1, 80), pick(1, 25)) = {glyphs[pick(0, 6)], attrs[pick(0, 5)]};
+      for (int runs = pick(0, 3); runs > 0; --runs) {
+        const int row = pick(1, 25), start = pick(0, 2) == 0 ? 1 : pick(1, 80);
+        const int end = pick(0, 1) ? 80 : pick(start, 80);
+        const Cell cell{glyphs[pick(0, 6)], attrs[pick(0, 5)]};
+        for (int column = start; column <= end; ++column) CellOf(frame, column, row) = cell;
+      }
+      frame.cursorColumn = pick(1, 80);
+      frame.cursorRow = pick(1, 25);
+      frame.cursorShape = pick(0, 3) == 0 ? CursorShape::kHidden : CursorShape::kUnderline;
+      if (round == 150) renderer.Invalidate();
+      vt.Feed(renderer.Render(frame));
+      ASSERT_EQ(vt.Differences(frame), "") << "round " << round;
+      ASSERT_EQ(vt.CursorVisible(), frame.cursorShape == CursorShape::kUnderline);
+    }
+  }
+}
+
+// Each saving is used only on a terminal that takes it, and shows the same screen.
+TEST(Renderer, RepeatEraseAndWrapOnlyWhereTheTerminalTakesThem) {
+  for (const TerminalCase& terminal : kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    Frame frame = BlankFrame();
+    Renderer renderer(terminal.traits);
+    if (terminal.exactSize) renderer.SetTerminalSize(25, 80);
+    VtScreen vt(terminal.exactSize ? 25 : 30, terminal.exactSize ? 80 : 90);
+    CellOf(frame, 1, 1).ch = 'x';
+    vt.Feed(renderer.Render(frame));
+
+    const std::uint8_t blue = MakeAttr(kYellow, kBlue);
+    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 3) = {0xCD, blue};  // a double line
+    for (int column = 30; column <= 80; ++column) CellOf(frame, column, 7) = {' ', blue};  // a blue tail
+    CellOf(frame, 80, 10) = {'A', blue};  // the end of one row and the start of the next
+    CellOf(frame, 1, 11) = {'B', blue};
+    CellOf(frame, 80, 14) = {'C', blue};  // a row's end, then a whole row erased after it
+    for (int column = 1; column <= 80; ++column) CellOf(frame, column, 15) = {' ', blue};
+    const std::string bytes = renderer.Render(frame);
+    vt.Feed(bytes);
+    EXPECT_EQ(vt.Differences(frame), "");
+
+    EXPECT_EQ(bytes.find("\x1b[55b") != std::string::npos, terminal.traits.repeat) << bytes;
+    EXPECT_EQ(bytes.find("\x1b[K") != std::string::npos, terminal.traits.backgroundErase && terminal.exactSize)
+        << bytes;
+    EXPECT_EQ(bytes.find("AB") != std::string::npos, terminal.exactSize) << bytes;
+  }
+}
+
+// Blanks take any pen with their background: after a blue letter, blue blanks follow with
+// no colour change, and a red blank changes the background alone.
+TEST(Renderer, BlanksChangeOnlyTheBackground) {
   Frame frame = BlankFrame();
   Renderer renderer;
-  VtScreen vt(25, 80);
-  auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  for (int round = 0; round < 200; ++round) {
-    const int changes = pick(0, round % 10 == 0 ? 400 : 12);
-    for (int i = 0; i < changes; ++i) {
-      // Few attributes, so that neighbouring cells often share one.
-      const std::uint8_t attrs[] = {0x07, 0x1F, 0x4E, 0x8C, 0x70};
-      CellOf(frame, pick(1, 80), pick(1, 25)) = {static_cast<std::uint8_t>(pick(0, 255)),
-                                                 attrs[pick(0, 4)]};
-    }
-    frame.cursorColumn = pick(1, 80);
-    frame.cursorRow = pick(1, 25);
-    frame.cursorShape = pick(0, 3) == 0 ? CursorShape::kHidden : CursorShape::kUnderline;
-    vt.Feed(renderer.Render(frame));
-    ASSERT_EQ(vt.Differences(frame), "") << "round " << round;
-    ASSERT_EQ(vt.CursorVisible(), frame.cursorShape == CursorShape::kUnderline);
-  }
+  renderer.Render(frame);
+  CellOf(frame, 10, 4) = {'Q', MakeAttr(kYellow, kBlue)};
+  CellOf(frame, 11, 4) = {' ', MakeAttr(kLightGrey, kBlue)};
+  CellOf(frame, 12, 4) = {0, MakeAttr(kBlack, kBlue, true)};
+  CellOf(frame, 13, 4) = {' ', MakeAttr(kLightGrey, kRed)};
+  frame.cursorShape = CursorShape::kHidden;
+  const std::string bytes = renderer.Render(frame);
+  EXPECT_NE(bytes.find("Q  \x1b[41m "), std::string::npos) << bytes;
 }
 
 TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {

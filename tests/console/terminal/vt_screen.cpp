@@ -134,6 +134,10 @@ void VtScreen::Control(std::string_view body, char final) {
     return;
   }
   lastGlyph_.reset();  // strict: a repeat counts only right after its glyph
+  if (final == 'm') {  // colours leave a pending wrap pending
+    Sgr(body);
+    return;
+  }
   wrapPending_ = false;
   switch (final) {
     case 'H': row_ = Param(p, 0, 1); column_ = Param(p, 1, 1); break;
@@ -157,7 +161,6 @@ void VtScreen::Control(std::string_view body, char final) {
       if (Param(p, 0, 0) != 3) problems_.push_back("tab stop cleared one at a time");
       tabStops_.assign(tabStops_.size(), false);
       break;
-    case 'm': Sgr(body); break;
     case 't': break;  // window operations
     default: problems_.push_back(std::string("unknown control ") + final);
   }
