@@ -264,11 +264,12 @@ void Renderer::Reach(std::string& out, Pen& pen, const Frame& frame, int row, in
 }
 
 // How many cells after the one just written, up to column `to`, a REP draws better
-// than their glyphs: the run of the same glyph that the pen shows right, cut after its
-// last changed cell. 0 when the terminal does not repeat or a run does not pay.
+// than their glyphs: the run of the same one-byte glyph that the pen shows right, cut
+// after its last changed cell. 0 when the terminal does not repeat or a run does not pay.
 int Renderer::RepeatRun(const Pen& pen, const Frame& frame, int row, int column, int to) const {
-  if (!traits_.repeat) return 0;
   const std::uint8_t glyph = frame.At(column, row).ch;
+  // tmux repeats only a glyph of one byte, and drops the repeat after any other.
+  if (!traits_.repeat || GlyphBytes(glyph) != 1) return 0;
   int run = 0, glyphBytes = 0, bytesToLastChange = 0;
   for (int next = column + 1; next <= to; ++next) {
     const Cell& cell = frame.At(next, row);

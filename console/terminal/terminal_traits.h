@@ -11,7 +11,7 @@ struct TerminalTraits {
   // DECSCUSR (`CSI n q`) sets the cursor shape; the Linux console reads it as its
   // keyboard-light command instead.
   bool cursorShapes = true;
-  // REP (`CSI n b`) repeats the last glyph.
+  // REP (`CSI n b`) repeats the last glyph, at least when it is ASCII.
   bool repeat = false;
   // Erasing fills with the pen's background colour (not the terminal's default one).
   bool backgroundErase = false;

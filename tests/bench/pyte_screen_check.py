@@ -52,8 +52,8 @@ class RepeatingScreen(pyte.Screen):
         super().select_graphic_rendition(*[{5: 9, 25: 29}.get(attr, attr) for attr in attrs], **private)
 
     def repeat_last(self, count=1, *rest, **private):
-        if self.last_glyph is None:
-            raise AssertionError("a repeat with no glyph before it")
+        if self.last_glyph is None or ord(self.last_glyph) >= 0x80:
+            raise AssertionError("a repeat with no glyph before it, or one tmux does not repeat")
         super().draw(self.last_glyph * max(count, 1))
 
 

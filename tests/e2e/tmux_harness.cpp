@@ -211,6 +211,10 @@ bool TmuxSession::WaitForText(std::string_view text, std::chrono::milliseconds d
   return PollUntil(deadline, [&] { return Capture().find(text) != std::string::npos; });
 }
 
+bool TmuxSession::WaitForTextGone(std::string_view text, std::chrono::milliseconds deadline) {
+  return PollUntil(deadline, [&] { return Capture().find(text) == std::string::npos; });
+}
+
 bool TmuxSession::WaitForExit(std::chrono::milliseconds deadline) {
   return PollUntil(deadline, [&] {
     std::stringstream fields(Format("#{pane_dead} #{pid} #{pane_dead_status}"));

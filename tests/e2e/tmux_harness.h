@@ -55,6 +55,8 @@ class TmuxSession {
 
   // Waits until the pane shows `text`, polling until the deadline. False on time-out.
   bool WaitForText(std::string_view text, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+  // Until the pane no longer shows the text.
+  bool WaitForTextGone(std::string_view text, std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // Waits until the command (and its shell) has ended.
   bool WaitForExit(std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // The exit status once ended; nothing while it runs.

@@ -198,7 +198,8 @@ TEST(Renderer, RepeatEraseAndWrapOnlyWhereTheTerminalTakesThem) {
     vt.Feed(renderer.Render(frame));
 
     const std::uint8_t blue = MakeAttr(kYellow, kBlue);
-    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 3) = {0xCD, blue};  // a double line
+    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 3) = {'=', blue};
+    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 4) = {0xCD, blue};  // a double line
     for (int column = 30; column <= 80; ++column) CellOf(frame, column, 7) = {' ', blue};  // a blue tail
     CellOf(frame, 80, 10) = {'A', blue};  // the end of one row and the start of the next
     CellOf(frame, 1, 11) = {'B', blue};
@@ -208,7 +209,10 @@ TEST(Renderer, RepeatEraseAndWrapOnlyWhereTheTerminalTakesThem) {
     vt.Feed(bytes);
     EXPECT_EQ(vt.Differences(frame), "");
 
-    EXPECT_EQ(bytes.find("\x1b[55b") != std::string::npos, terminal.traits.repeat) << bytes;
+    EXPECT_EQ(bytes.find("=\x1b[55b") != std::string::npos, terminal.traits.repeat) << bytes;
+    std::size_t doubleLines = 0;
+    for (std::size_t at = bytes.find("\u2550"); at != std::string::npos; at = bytes.find("\u2550", at + 1)) ++doubleLines;
+    EXPECT_EQ(doubleLines, 56u) << "tmux repeats no glyph of more than one byte";
     EXPECT_EQ(bytes.find("\x1b[K") != std::string::npos, terminal.traits.backgroundErase && terminal.exactSize)
         << bytes;
     EXPECT_EQ(bytes.find("AB") != std::string::npos, terminal.exactSize) << bytes;

@@ -130,6 +130,7 @@ void VtScreen::Control(std::string_view body, char final) {
   const std::vector<int> p = Params(body);
   if (final == 'b') {  // REP: the last glyph again, wrapping as glyphs do
     if (!lastGlyph_) problems_.push_back("a repeat without a glyph before it");
+    if (lastGlyph_ && *lastGlyph_ >= 0x80) problems_.push_back("a repeat of a glyph tmux does not repeat");
     for (int i = 0, count = Param(p, 0, 1); lastGlyph_ && i < count; ++i) Put(*lastGlyph_);
     return;
   }
