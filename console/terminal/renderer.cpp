@@ -69,13 +69,8 @@ std::string Renderer::Render(const Frame& frame) {
   allChanged_ = false;
 
   // A hidden cursor may stay wherever the last glyph left it.
-  const CursorPlace target{frame.cursorRow, frame.cursorColumn};
-  if (frame.cursorShape != CursorShape::kHidden &&
-      (pen_.wrapPending || pen_.cursor.row != target.row || pen_.cursor.column != target.column)) {
-    out += CursorMove(pen_.cursor, target);
-    pen_.cursor = target;
-    pen_.wrapPending = false;
-  }
+  frameCursor_ = {frame.cursorRow, frame.cursorColumn};
+  if (frame.cursorShape != CursorShape::kHidden) out += ParkCursor();
   if (frame.cursorShape == CursorShape::kHidden) {
     if (cursorVisible_ != false) out += "\x1b[?25l";  // DECTCEM: hide the cursor
     cursorVisible_ = false;
@@ -89,6 +84,16 @@ std::string Renderer::Render(const Frame& frame) {
   ++stats_.frames;
   stats_.bytesSent += out.size();
   return out;
+}
+
+std::string Renderer::ParkCursor() {
+  if (!valid_ || (!pen_.wrapPending && pen_.cursor.row == frameCursor_.row &&
+                  pen_.cursor.column == frameCursor_.column))
+    return {};
+  pen_.wrapPending = false;
+  const std::string move = CursorMove(pen_.cursor, frameCursor_);
+  pen_.cursor = frameCursor_;
+  return move;
 }
 
 // Erases the whole display. Where the terminal erases with the pen's colour and has the

@@ -43,6 +43,10 @@ class Renderer {
   // Precondition: the terminal has at least frame.rows rows and 80 columns.
   std::string Render(const Frame& frame);
 
+  // The bytes that put the cursor on the last frame's place, where a hidden cursor was
+  // left wherever the last glyph put it: for handing the terminal back.
+  std::string ParkCursor();
+
   const RenderStats& Stats() const { return stats_; }
 
  private:
@@ -70,6 +74,7 @@ class Renderer {
   int shownRows_ = 0;
   std::vector<Cell> shown_;
   Pen pen_;
+  CursorPlace frameCursor_;  // the last frame's cursor place
   std::optional<bool> cursorVisible_;
   bool shapeSent_ = false;
   RenderStats stats_;

@@ -99,7 +99,7 @@ void TerminalBackend::EnterScreen() {
 
 void TerminalBackend::LeaveScreen() {
   DisarmTerminalRestore();
-  Write(RestoreBytes());
+  Write(renderer_.ParkCursor() + RestoreBytes());
   rawMode_.Restore();
 }
 

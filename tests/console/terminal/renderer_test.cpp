@@ -112,6 +112,13 @@ TEST(Renderer, SmallChangesCostFewBytesAndAnUnchangedFrameNothing) {
   EXPECT_FALSE(vt.CursorVisible());
   // One colour change for both cells; the gap between them costs no new colour.
   EXPECT_EQ(bytes.find("\x1b[96m"), bytes.rfind("\x1b[96m")) << bytes;
+
+  // The hidden cursor stayed after the Z; handing the terminal back puts it on its place.
+  EXPECT_EQ(vt.CursorColumn(), 34);
+  vt.Feed(renderer.ParkCursor());
+  EXPECT_EQ(vt.CursorColumn(), frame.cursorColumn);
+  EXPECT_EQ(vt.CursorRow(), frame.cursorRow);
+  EXPECT_EQ(renderer.ParkCursor(), "");
 }
 
 // Random changes over many frames: the terminal always ends up showing the frame.
