@@ -49,7 +49,8 @@ class TmuxSession {
   // The pane as UTF-8 text, one line per row, trailing blanks removed; with `colours`,
   // with the SGR sequences that tmux uses to describe the colours. Once the command has
   // ended, tmux has scrolled the pane up one row for its "Pane is dead" line.
-  std::string Capture(bool colours = false);
+  // `trailingBlanks`: the blanks at the ends of rows too, with their colours.
+  std::string Capture(bool colours = false, bool trailingBlanks = false);
   // Row `row` (1-based) of the plain capture.
   std::string Row(int row);
 
