@@ -81,6 +81,11 @@ std::string Renderer::Render(const Frame& frame) {
     cursorVisible_ = true;
   }
 
+  // The wrap is relied on only within one frame's bytes, where nothing but colours comes
+  // between the glyph in the last column and the next: the next frame starts after other
+  // sequences, or after the program wrote something of its own.
+  pen_.wrapPending = false;
+
   ++stats_.frames;
   stats_.bytesSent += out.size();
   return out;
