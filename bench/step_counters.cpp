@@ -13,8 +13,15 @@ StepBytes RendererBytes(const CapturedSession& session, const console::terminal:
   });
 }
 
-console::terminal::TerminalTraits XtermTraits() {
+// Every terminal here is the one the backend set raw, as in the editor.
+console::terminal::TerminalTraits PlainTraits() {
   console::terminal::TerminalTraits traits;
+  traits.rawOutput = true;
+  return traits;
+}
+
+console::terminal::TerminalTraits XtermTraits() {
+  console::terminal::TerminalTraits traits = PlainTraits();
   traits.backgroundErase = true;
   return traits;
 }
@@ -24,8 +31,6 @@ console::terminal::TerminalTraits RepeatingXtermTraits() {
   traits.repeat = true;
   return traits;
 }
-
-console::terminal::TerminalTraits PlainTraits() { return {}; }
 
 StepBytes FloorBytes(const CapturedSession& session) {
   ByteFloor floor;

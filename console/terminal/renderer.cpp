@@ -96,7 +96,7 @@ std::string Renderer::ParkCursor() {
                   pen_.cursor.column == frameCursor_.column))
     return {};
   pen_.wrapPending = false;
-  const std::string move = CursorMove(pen_.cursor, frameCursor_);
+  const std::string move = CursorMove(pen_.cursor, frameCursor_, traits_.rawOutput);
   pen_.cursor = frameCursor_;
   return move;
 }
@@ -111,6 +111,12 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
   shownRows_ = frame.rows;
   valid_ = true;
   if (ExactWidth()) out += "\x1b[?7h";  // DECAWM: glyphs in the last column wrap on the next one
+
+  // Tabs go to stops the renderer sets itself: every eight columns, as terminals start.
+  if (traits_.rawOutput) {
+    out += "\x1b[3g\r";  // TBC: clear every stop; to the row's start
+    for (int stop = 9; stop <= kLastTabStop; stop += 8) out += "\x1b[8C\x1bH";  // HTS
+  }
 
   const bool colourErase = traits_.backgroundErase && ExactWidth() && terminalRows_ == frame.rows;
   if (!colourErase) {
@@ -176,7 +182,7 @@ void Renderer::DrawRow(std::string& out, const Frame& frame, int row) {
       if (first < firstInTail) DrawCells(erased, erasePen, frame, row, first, firstInTail - 1);
       Reach(erased, erasePen, frame, row, firstInTail);
       if (erasePen.wrapPending) {  // the erase must start on this row, not at the end of the last
-        erased += CursorMove(erasePen.cursor, {row, 1});
+        erased += CursorMove(erasePen.cursor, {row, 1}, traits_.rawOutput);
         erasePen.cursor = {row, 1};
         erasePen.wrapPending = false;
       }
@@ -253,7 +259,7 @@ void Renderer::Reach(std::string& out, Pen& pen, const Frame& frame, int row, in
   auto colourBytes = [&](const Pen& at) {
     return SgrChange(at.attr, PenFor(at, frame, row, column)).size();
   };
-  std::string move = CursorMove(pen.cursor, {row, column});
+  std::string move = CursorMove(pen.cursor, {row, column}, traits_.rawOutput);
   int gapStart = 0;
   if (pen.wrapPending && pen.cursor.row + 1 == row) gapStart = 1;
   if (!pen.wrapPending && pen.cursor.row == row && pen.cursor.column != 0 && pen.cursor.column < column)

@@ -1,6 +1,7 @@
 #include "console/terminal/terminal_backend.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,13 +27,24 @@ int TerminalFd(int inputFd, int outputFd) {
   return -1;
 }
 
+// The traits of the terminal from the environment, and whether the output goes to the
+// terminal that raw mode is set on (then output processing is off for it).
+TerminalTraits BackendTraits(int inputFd, int outputFd) {
+  TerminalTraits traits = TraitsFromEnvironment();
+  const int terminalFd = TerminalFd(inputFd, outputFd);
+  struct stat output {}, terminal {};
+  traits.rawOutput = terminalFd >= 0 && isatty(outputFd) && fstat(outputFd, &output) == 0 &&
+                     fstat(terminalFd, &terminal) == 0 && output.st_rdev == terminal.st_rdev;
+  return traits;
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend(int inputFd, int outputFd)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       outputIsTerminal_(isatty(outputFd) != 0),
-      traits_(TraitsFromEnvironment()),
+      traits_(BackendTraits(inputFd, outputFd)),
       rawMode_(TerminalFd(inputFd, outputFd)),
       source_(inputFd),
       renderer_(traits_) {}

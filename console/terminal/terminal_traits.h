@@ -15,6 +15,9 @@ struct TerminalTraits {
   bool repeat = false;
   // Erasing fills with the pen's background colour (not the terminal's default one).
   bool backgroundErase = false;
+  // Output processing is off on the way to the terminal (it is the terminal the program
+  // set raw), so a line feed only moves down and a tab reaches the terminal as a tab.
+  bool rawOutput = false;
 };
 
 // The environment a terminal program sees, as far as the traits depend on it.

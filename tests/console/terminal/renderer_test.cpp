@@ -67,6 +67,30 @@ TEST(CursorMoves, ShortestForm) {
         << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
 }
 
+// With output processing off, bare line feeds and tabs to the stops every eight columns,
+// never past the last stop the renderer sets.
+TEST(CursorMoves, RawOutputTakesTabsAndLineFeeds) {
+  struct Case {
+    CursorPlace from, to;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {{5, 10}, {6, 10}, "\n"},         // straight down
+      {{5, 10}, {7, 10}, "\n\n"},
+      {{5, 10}, {9, 10}, "\x1b[4B"},
+      {{5, 2}, {5, 17}, "\t\t"},       // to the stops at 9 and 17
+      {{5, 2}, {5, 16}, "\t\t\b"},
+      {{5, 2}, {5, 33}, "\t\t\t\t"},      // a byte less than CHA
+      {{5, 2}, {5, 41}, "\x1b[41G"},    // five tabs cost as much
+      {{5, 0}, {5, 9}, "\r\t"},        // column unknown: from the row's start
+      {{5, 70}, {5, 78}, "\x1b[8C"},    // no tab past column 73
+      {{5, 10}, {6, 17}, "\n\t"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CursorMove(c.from, c.to, true), c.bytes)
+        << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
+}
+
 TEST(Renderer, FirstFrameDrawsEveryCellWithGlyphsAndColours) {
   Frame frame = BlankFrame();
   CellOf(frame, 1, 1) = {0x01, MakeAttr(kYellow, kBlue)};      // smiling face
@@ -142,20 +166,23 @@ struct TerminalCase {
   bool exactSize;
 };
 
-TerminalTraits Traits(bool backgroundErase, bool repeat) {
+TerminalTraits Traits(bool backgroundErase, bool repeat, bool rawOutput) {
   TerminalTraits traits;
   traits.backgroundErase = backgroundErase;
   traits.repeat = repeat;
+  traits.rawOutput = rawOutput;
   return traits;
 }
 
 const TerminalCase kTerminals[] = {
-    {"plain, size unknown", Traits(false, false), false},
-    {"plain, 80 columns", Traits(false, false), true},
-    {"erases in colour, size unknown", Traits(true, false), false},
-    {"erases in colour, 80 columns", Traits(true, false), true},
-    {"erases in colour and repeats, size unknown", Traits(true, true), false},
-    {"erases in colour and repeats, 80 columns", Traits(true, true), true},
+    {"plain, size unknown", Traits(false, false, false), false},
+    {"plain, raw output, size unknown", Traits(false, false, true), false},
+    {"plain, raw output, 80 columns", Traits(false, false, true), true},
+    {"erases in colour, size unknown", Traits(true, false, false), false},
+    {"erases in colour, 80 columns", Traits(true, false, false), true},
+    {"erases in colour and repeats, raw output, size unknown", Traits(true, true, true), false},
+    {"erases in colour and repeats, 80 columns", Traits(true, true, false), true},
+    {"erases in colour and repeats, raw output, 80 columns", Traits(true, true, true), true},
 };
 
 // Random changes over many frames, scattered cells and runs of one cell (lines, blank
