@@ -15,17 +15,26 @@ std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.
 
 void PrintSession(const bench::Session& session) {
   const bench::CapturedSession captured = bench::CaptureSession(session);
-  const bench::StepBytes renderer = bench::RendererBytes(captured);
+  const bench::StepBytes renderer = bench::RendererBytes(captured, bench::XtermTraits());
+  const bench::StepBytes repeating = bench::RendererBytes(captured, bench::RepeatingXtermTraits());
+  const bench::StepBytes plain = bench::RendererBytes(captured, bench::PlainTraits());
   const bench::StepBytes floor = bench::FloorBytes(captured);
   const bench::StepBytes ncurses = bench::NcursesBytes(captured);
 
   std::size_t frames = 0;
   for (const bench::CapturedStep& step : captured.steps) frames += step.frames.size();
   std::printf("%s: %zu frames, exit code %d\n", captured.name.c_str(), frames, captured.exitCode);
-  std::printf("  %-38s %9s %9s %9s\n", "step", "renderer", "floor", "ncurses");
+  std::printf("  %-38s %9s %9s %9s %9s %9s\n", "step", "renderer", "with REP", "plain", "floor", "ncurses");
   for (std::size_t i = 0; i < captured.steps.size(); ++i)
-    std::printf("  %-38s %9zu %9zu %9zu\n", captured.steps[i].label.c_str(), renderer[i], floor[i], ncurses[i]);
-  std::printf("  %-38s %9zu %9zu %9zu\n", "total", Total(renderer), Total(floor), Total(ncurses));
+    std::printf("  %-38s %9zu %9zu %9zu %9zu %9zu\n", captured.steps[i].label.c_str(), renderer[i], repeating[i],
+                plain[i], floor[i], ncurses[i]);
+  std::printf("  %-38s %9zu %9zu %9zu %9zu %9zu\n", "total", Total(renderer), Total(repeating), Total(plain),
+              Total(floor), Total(ncurses));
+  const auto ratio = [](std::size_t part, std::size_t whole) { return whole == 0 ? 0.0 : double(part) / double(whole); };
+  std::printf("  %-38s %9.3f %9.3f %9.3f\n", "to the floor", ratio(Total(renderer), Total(floor)),
+              ratio(Total(repeating), Total(floor)), ratio(Total(plain), Total(floor)));
+  std::printf("  %-38s %9.3f %9.3f %9.3f\n", "to ncurses", ratio(Total(renderer), Total(ncurses)),
+              ratio(Total(repeating), Total(ncurses)), ratio(Total(plain), Total(ncurses)));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer-*.a" >/dev/null
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 # ncursesw: the terminal bytes benchmark sets the renderer against it.
 [ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
+# pyte: an independent terminal emulator that replays the renderer's bytes in a test.
+/usr/bin/python3 -c 'import pyte' >/dev/null 2>&1 || need+=(python3-pyte)
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

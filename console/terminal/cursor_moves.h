@@ -11,11 +11,17 @@ struct CursorPlace {
   int row = 0, column = 0;
 };
 
+// The tab stops the renderer sets when it may use tabs: every eight columns up to this
+// one. The last stops of a row differ between terminals of other widths, so no tab goes
+// past it.
+inline constexpr int kLastTabStop = 73;
+
 // The shortest of: an absolute move; a row move (line feeds down, up or down by a count,
 // or to an absolute row) followed by a column move (backspaces, left or right by a count,
 // to an absolute column, or carriage return and right). `to` is 1-based and on screen.
-// Line feeds are used only together with a carriage return, so they are right whether or
-// not the terminal turns LF into CR LF.
-std::string CursorMove(CursorPlace from, CursorPlace to);
+// `rawOutput`: output processing is off, so a line feed only moves down (it is not turned
+// into CR LF) and a tab is not turned into blanks; then bare line feeds and tabs to the
+// stops every eight columns are used too. Otherwise line feeds come only after a CR.
+std::string CursorMove(CursorPlace from, CursorPlace to, bool rawOutput = false);
 
 }  // namespace console::terminal

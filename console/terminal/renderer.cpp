@@ -1,5 +1,7 @@
 #include "console/terminal/renderer.h"
 
+#include <array>
+
 #include "console/terminal/ansi_colours.h"
 #include "console/glyphs.h"
 
@@ -7,6 +9,9 @@ namespace console::terminal {
 
 namespace {
 constexpr int kColumns = ScreenModel::kColumns;
+// Unchanged cells written again to reach a changed one: more of them cost more than any
+// cursor move (eight bytes at most), so longer gaps are never worth trying.
+constexpr int kRewriteReach = 8;
 
 // Code 0, the blank and code 255 draw no glyph: only their background shows.
 bool IsBlankGlyph(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
@@ -18,82 +23,281 @@ bool LooksTheSame(const Cell& shown, const Cell& wanted) {
   return IsBlankGlyph(shown.ch) && IsBlankGlyph(wanted.ch) &&
          Background(shown.attr) == Background(wanted.attr);
 }
+
+// Whether a glyph written with `pen` shows the cell: a blank needs only its background.
+bool PenFits(std::optional<std::uint8_t> pen, const Cell& cell) {
+  if (!pen) return false;
+  return IsBlankGlyph(cell.ch) ? Background(*pen) == Background(cell.attr) : *pen == cell.attr;
+}
+
+// Every blank is sent as a space: the cheapest glyph that shows only the background.
+void AppendCellGlyph(std::string& out, std::uint8_t ch) {
+  if (IsBlankGlyph(ch)) {
+    out += ' ';
+  } else {
+    AppendGlyph(out, ch);
+  }
+}
+
+int GlyphBytes(std::uint8_t ch) { return IsBlankGlyph(ch) ? 1 : GlyphLength(ch); }
+
+bool SameGlyph(std::uint8_t a, std::uint8_t b) { return a == b || (IsBlankGlyph(a) && IsBlankGlyph(b)); }
+
+// A blank's pen keeps the old foreground and blinking, with the blank's background.
+std::uint8_t WithBackground(std::uint8_t pen, std::uint8_t cellAttr) {
+  return static_cast<std::uint8_t>((pen & 0x8F) | (cellAttr & 0x70));
+}
+
+std::size_t Index(int column, int row) {
+  return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+}
 }  // namespace
+
+void Renderer::SetTerminalSize(int rows, int columns) {
+  if (rows == terminalRows_ && columns == terminalColumns_) return;
+  terminalRows_ = rows;
+  terminalColumns_ = columns;
+  valid_ = false;
+}
 
 std::string Renderer::Render(const Frame& frame) {
   std::string out;
   // A switch between 25 and 50 rows leaves old rows below the screen: start afresh.
-  const bool drawAll = !valid_ || frame.rows != shownRows_;
-  if (drawAll) {
-    out += "\x1b[0m\x1b[2J";  // default colours, erase the whole display
-    pen_.reset();
-    cursor_ = {};
-    cursorVisible_.reset();
-    shapeSent_ = false;
-    shownRows_ = frame.rows;
-    shown_.assign(frame.cells.size(), Cell{});
-    valid_ = true;
-  }
+  if (!valid_ || frame.rows != shownRows_) StartAfresh(out, frame);
 
-  for (int row = 1; row <= frame.rows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const std::size_t index = static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
-      const Cell& cell = frame.cells[index];
-      if (!drawAll && LooksTheSame(shown_[index], cell)) {
-        ++stats_.cellsSkipped;
-        continue;
-      }
-      MoveTo(out, column, row);
-      out += SgrChange(pen_, cell.attr);
-      pen_ = cell.attr;
-      AppendGlyph(out, cell.ch);
-      shown_[index] = cell;
-      ++stats_.cellsSent;
-      // After the last column the cursor waits for a wrap that terminals treat differently.
-      cursor_ = {row, column == kColumns ? 0 : column + 1};
-    }
-  }
+  for (int row = 1; row <= frame.rows; ++row) DrawRow(out, frame, row);
+  allChanged_ = false;
 
-  const CursorPlace target{frame.cursorRow, frame.cursorColumn};
-  if (cursor_.row != target.row || cursor_.column != target.column) {
-    out += CursorMove(cursor_, target);
-    cursor_ = target;
-  }
+  // A hidden cursor may stay wherever the last glyph left it.
+  frameCursor_ = {frame.cursorRow, frame.cursorColumn};
+  if (frame.cursorShape != CursorShape::kHidden) out += ParkCursor();
   if (frame.cursorShape == CursorShape::kHidden) {
     if (cursorVisible_ != false) out += "\x1b[?25l";  // DECTCEM: hide the cursor
     cursorVisible_ = false;
   } else {
-    if (cursorShapes_ && !shapeSent_) out += "\x1b[3 q";  // DECSCUSR: blinking underline, as DOS
+    if (traits_.cursorShapes && !shapeSent_) out += "\x1b[3 q";  // DECSCUSR: blinking underline, as DOS
     shapeSent_ = true;
     if (cursorVisible_ != true) out += "\x1b[?25h";  // DECTCEM: show the cursor
     cursorVisible_ = true;
   }
+
+  // The wrap is relied on only within one frame's bytes, where nothing but colours comes
+  // between the glyph in the last column and the next: the next frame starts after other
+  // sequences, or after the program wrote something of its own.
+  pen_.wrapPending = false;
 
   ++stats_.frames;
   stats_.bytesSent += out.size();
   return out;
 }
 
-// Moves to a changed cell. Within a row, the unchanged cells in between are sent again
-// when that costs fewer bytes than a move and needs no colour change.
-void Renderer::MoveTo(std::string& out, int column, int row) {
-  if (cursor_.row == row && cursor_.column == column) return;
-  const std::string move = CursorMove(cursor_, {row, column});
-  if (cursor_.row == row && cursor_.column != 0 && cursor_.column < column && pen_) {
-    std::string fill;
-    bool fillable = true;
-    for (int c = cursor_.column; c < column && fillable; ++c) {
-      const Cell& shown = shown_[static_cast<std::size_t>((row - 1) * kColumns + (c - 1))];
-      fillable = shown.attr == *pen_;
-      AppendGlyph(fill, shown.ch);
-      fillable = fillable && fill.size() < move.size();
+std::string Renderer::ParkCursor() {
+  if (!valid_ || (!pen_.wrapPending && pen_.cursor.row == frameCursor_.row &&
+                  pen_.cursor.column == frameCursor_.column))
+    return {};
+  pen_.wrapPending = false;
+  const std::string move = CursorMove(pen_.cursor, frameCursor_, traits_.rawOutput);
+  pen_.cursor = frameCursor_;
+  return move;
+}
+
+// Erases the whole display. Where the terminal erases with the pen's colour and has the
+// frame's size, the erase paints the commonest blank background, and those blanks need
+// nothing more; otherwise every cell is drawn.
+void Renderer::StartAfresh(std::string& out, const Frame& frame) {
+  pen_ = {};
+  cursorVisible_.reset();
+  shapeSent_ = false;
+  shownRows_ = frame.rows;
+  valid_ = true;
+  if (ExactWidth()) out += "\x1b[?7h";  // DECAWM: glyphs in the last column wrap on the next one
+
+  // Tabs go to stops the renderer sets itself: every eight columns, as terminals start.
+  if (traits_.rawOutput) {
+    out += "\x1b[3g\r";  // TBC: clear every stop; to the row's start
+    for (int stop = 9; stop <= kLastTabStop; stop += 8) out += "\x1b[8C\x1bH";  // HTS
+  }
+
+  const bool colourErase = traits_.backgroundErase && ExactWidth() && terminalRows_ == frame.rows;
+  if (!colourErase) {
+    out += "\x1b[m\x1b[2J";  // default colours, erase the whole display
+    shown_.assign(frame.cells.size(), Cell{});
+    allChanged_ = true;
+    return;
+  }
+  std::array<int, 8> blanks{};
+  for (const Cell& cell : frame.cells)
+    if (IsBlankGlyph(cell.ch)) ++blanks[Background(cell.attr)];
+  std::uint8_t background = 0;
+  for (std::uint8_t b = 1; b < 8; ++b)
+    if (blanks[b] > blanks[background]) background = b;
+  std::uint8_t erasePen = MakeAttr(kLightGrey, background);
+  for (const Cell& cell : frame.cells)
+    if (IsBlankGlyph(cell.ch) && Background(cell.attr) == background) {
+      erasePen = cell.attr;  // its foreground may serve the glyphs around it
+      break;
     }
-    if (fillable) {
+  out += SgrChange(std::nullopt, erasePen);
+  out += "\x1b[2J";  // erase the whole display in the pen's background
+  pen_.attr = erasePen;
+  shown_.assign(frame.cells.size(), Cell{' ', erasePen});
+  allChanged_ = false;
+}
+
+bool Renderer::Changed(const Frame& frame, int row, int column) const {
+  const std::size_t index = Index(column, row);
+  return allChanged_ || !LooksTheSame(shown_[index], frame.cells[index]);
+}
+
+// Draws the changed cells of one row. A row whose changes reach into a tail of blanks of
+// one background may instead erase that tail: whichever costs fewer bytes.
+void Renderer::DrawRow(std::string& out, const Frame& frame, int row) {
+  int first = 0, last = 0, changes = 0;
+  for (int column = 1; column <= kColumns; ++column) {
+    if (!Changed(frame, row, column)) continue;
+    if (first == 0) first = column;
+    last = column;
+    ++changes;
+  }
+  stats_.cellsSent += static_cast<std::uint64_t>(changes);
+  stats_.cellsSkipped += static_cast<std::uint64_t>(kColumns - changes);
+  if (changes == 0) return;
+
+  std::string written;
+  Pen pen = pen_;
+  DrawCells(written, pen, frame, row, first, last);
+
+  // Erase-to-end-of-line fills with the pen's background up to the terminal's edge.
+  if (traits_.backgroundErase && ExactWidth() && IsBlankGlyph(frame.At(kColumns, row).ch)) {
+    const int background = Background(frame.At(kColumns, row).attr);
+    int tail = kColumns;
+    while (tail > 1 && IsBlankGlyph(frame.At(tail - 1, row).ch) &&
+           Background(frame.At(tail - 1, row).attr) == background)
+      --tail;
+    int firstInTail = tail;
+    while (firstInTail <= kColumns && !Changed(frame, row, firstInTail)) ++firstInTail;
+    if (firstInTail <= kColumns) {
+      std::string erased;
+      Pen erasePen = pen_;
+      if (first < firstInTail) DrawCells(erased, erasePen, frame, row, first, firstInTail - 1);
+      Reach(erased, erasePen, frame, row, firstInTail);
+      if (erasePen.wrapPending) {  // the erase must start on this row, not at the end of the last
+        erased += CursorMove(erasePen.cursor, {row, 1}, traits_.rawOutput);
+        erasePen.cursor = {row, 1};
+        erasePen.wrapPending = false;
+      }
+      const Cell& blank = frame.At(firstInTail, row);
+      if (!PenFits(erasePen.attr, blank)) {
+        const std::uint8_t attr = erasePen.attr ? WithBackground(*erasePen.attr, blank.attr) : blank.attr;
+        erased += SgrChange(erasePen.attr, attr);
+        erasePen.attr = attr;
+      }
+      erased += "\x1b[K";  // EL: erase to the end of the line, the cursor stays
+      if (erased.size() < written.size()) {
+        written = std::move(erased);
+        pen = erasePen;
+      }
+    }
+  }
+  out += written;
+  pen_ = pen;
+  for (int column = 1; column <= kColumns; ++column) shown_[Index(column, row)] = frame.At(column, row);
+}
+
+// Writes the changed cells among columns `from` to `to` of the row, each reached by the
+// cheapest way, runs of one glyph repeated where the terminal takes that.
+void Renderer::DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to) const {
+  for (int column = from; column <= to; ++column) {
+    if (!Changed(frame, row, column)) continue;
+    Reach(out, pen, frame, row, column);
+    WriteCell(out, pen, frame, row, column);
+    const int repeats = RepeatRun(pen, frame, row, column, to);
+    if (repeats == 0) continue;
+    out += "\x1b[" + (repeats == 1 ? std::string() : std::to_string(repeats)) + "b";  // REP
+    column += repeats;
+    // A run that ends in the last column leaves the cursor where terminals differ.
+    pen.cursor = {row, column == kColumns ? 0 : column + 1};
+    pen.wrapPending = false;
+  }
+}
+
+// The pen a cell is written with: its own attribute; for a blank the pen as it is when
+// its background fits, or else the attribute of the next glyph to write after it on the
+// row when that has the blank's background (one colour change for both), or else only
+// the background changed.
+std::uint8_t Renderer::PenFor(const Pen& pen, const Frame& frame, int row, int column) const {
+  const Cell& cell = frame.At(column, row);
+  if (!IsBlankGlyph(cell.ch)) return cell.attr;
+  if (PenFits(pen.attr, cell)) return *pen.attr;
+  for (int next = column + 1; next <= kColumns; ++next) {
+    const Cell& ahead = frame.At(next, row);
+    if (!Changed(frame, row, next)) continue;
+    if (Background(ahead.attr) != Background(cell.attr)) break;
+    if (!IsBlankGlyph(ahead.ch)) return ahead.attr;
+  }
+  return pen.attr ? WithBackground(*pen.attr, cell.attr) : cell.attr;
+}
+
+void Renderer::WriteCell(std::string& out, Pen& pen, const Frame& frame, int row, int column) const {
+  const std::uint8_t attr = PenFor(pen, frame, row, column);
+  out += SgrChange(pen.attr, attr);
+  pen.attr = attr;
+  AppendCellGlyph(out, frame.At(column, row).ch);
+  // After the last column an 80-column terminal waits to wrap onto the next row; how the
+  // cursor moves from there differs between terminals, so only the wrap is relied on.
+  pen.cursor = {row, column == kColumns ? 0 : column + 1};
+  pen.wrapPending = column == kColumns && ExactWidth();
+}
+
+// Moves to the cell in the row's column: by a cursor move, by the autowrap, or by
+// writing the unchanged cells on the way again, whichever costs fewer bytes with the
+// colour change the cell needs.
+void Renderer::Reach(std::string& out, Pen& pen, const Frame& frame, int row, int column) const {
+  if (pen.wrapPending ? pen.cursor.row + 1 == row && column == 1
+                      : pen.cursor.row == row && pen.cursor.column == column)
+    return;
+  auto colourBytes = [&](const Pen& at) {
+    return SgrChange(at.attr, PenFor(at, frame, row, column)).size();
+  };
+  std::string move = CursorMove(pen.cursor, {row, column}, traits_.rawOutput);
+  int gapStart = 0;
+  if (pen.wrapPending && pen.cursor.row + 1 == row) gapStart = 1;
+  if (!pen.wrapPending && pen.cursor.row == row && pen.cursor.column != 0 && pen.cursor.column < column)
+    gapStart = pen.cursor.column;
+  if (gapStart != 0 && column - gapStart <= kRewriteReach) {
+    Pen rewritten = pen;
+    std::string fill;
+    for (int c = gapStart; c < column; ++c) WriteCell(fill, rewritten, frame, row, c);
+    if (fill.size() + colourBytes(rewritten) < move.size() + colourBytes(pen)) {
       out += fill;
+      pen = rewritten;
       return;
     }
   }
   out += move;
+  pen.cursor = {row, column};
+  pen.wrapPending = false;
+}
+
+// How many cells after the one just written, up to column `to`, a REP draws better
+// than their glyphs: the run of the same one-byte glyph that the pen shows right, cut
+// after its last changed cell. 0 when the terminal does not repeat or a run does not pay.
+int Renderer::RepeatRun(const Pen& pen, const Frame& frame, int row, int column, int to) const {
+  const std::uint8_t glyph = frame.At(column, row).ch;
+  // tmux repeats only a glyph of one byte, and drops the repeat after any other.
+  if (!traits_.repeat || GlyphBytes(glyph) != 1) return 0;
+  int run = 0, glyphBytes = 0, bytesToLastChange = 0;
+  for (int next = column + 1; next <= to; ++next) {
+    const Cell& cell = frame.At(next, row);
+    if (!SameGlyph(cell.ch, glyph) || !PenFits(pen.attr, cell)) break;
+    glyphBytes += GlyphBytes(cell.ch);
+    if (Changed(frame, row, next)) {
+      run = next - column;
+      bytesToLastChange = glyphBytes;
+    }
+  }
+  const int repeatBytes = 3 + (run > 1 ? static_cast<int>(std::to_string(run).size()) : 0);
+  return run > 0 && repeatBytes < bytesToLastChange ? run : 0;
 }
 
 }  // namespace console::terminal

@@ -1,7 +1,9 @@
 #pragma once
 // The renderer keeps what the terminal shows and turns a new frame into the fewest bytes
-// that make the terminal show it: only changed cells, cursor moves only where the next
-// changed cell is not adjacent, colour changes only where the attribute differs.
+// that make the terminal show it: only changed cells, the shortest cursor motion between
+// them (or the unchanged cells on the way written again), one colour change only where
+// the next cell needs it, erase-to-end-of-line for blank row tails and repeat-character
+// for runs where the terminal takes them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "console/terminal/cursor_moves.h"
 #include "console/terminal/frame.h"
+#include "console/terminal/terminal_traits.h"
 
 namespace console::terminal {
 
@@ -24,29 +27,54 @@ struct RenderStats {
 
 class Renderer {
  public:
-  // `cursorShapes`: whether the terminal takes DECSCUSR (`CSI n q`); the Linux console
-  // reads that sequence as its keyboard-light command instead.
-  explicit Renderer(bool cursorShapes = true) : cursorShapes_(cursorShapes) {}
+  explicit Renderer(TerminalTraits traits = {}) : traits_(traits) {}
 
   // The terminal's content is unknown (just taken, resized, handed back and taken again):
   // the next frame clears it and draws every cell.
   void Invalidate() { valid_ = false; }
 
+  // The terminal's size, 0 where unknown. Only a terminal of exactly 80 columns lets a
+  // glyph in the last column carry on into the next row and an erase stop at the frame's
+  // edge; only one of the frame's height too lets the first paint erase with a colour.
+  // A new size invalidates what is shown.
+  void SetTerminalSize(int rows, int columns);
+
   // The bytes that make the terminal show `frame`, cursor position and shape included.
   // Precondition: the terminal has at least frame.rows rows and 80 columns.
   std::string Render(const Frame& frame);
 
+  // The bytes that put the cursor on the last frame's place, where a hidden cursor was
+  // left wherever the last glyph put it: for handing the terminal back.
+  std::string ParkCursor();
+
   const RenderStats& Stats() const { return stats_; }
 
  private:
-  void MoveTo(std::string& out, int column, int row);
+  // Where the terminal's cursor and pen are; copied to try one way of writing against another.
+  struct Pen {
+    CursorPlace cursor;
+    bool wrapPending = false;  // a glyph went into column 80 of an 80-column terminal
+    std::optional<std::uint8_t> attr;
+  };
 
-  bool cursorShapes_;
+  void StartAfresh(std::string& out, const Frame& frame);
+  void DrawRow(std::string& out, const Frame& frame, int row);
+  void DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to) const;
+  void Reach(std::string& out, Pen& pen, const Frame& frame, int row, int column) const;
+  void WriteCell(std::string& out, Pen& pen, const Frame& frame, int row, int column) const;
+  std::uint8_t PenFor(const Pen& pen, const Frame& frame, int row, int column) const;
+  int RepeatRun(const Pen& pen, const Frame& frame, int row, int column, int to) const;
+  bool Changed(const Frame& frame, int row, int column) const;
+  bool ExactWidth() const { return terminalColumns_ == ScreenModel::kColumns; }
+
+  TerminalTraits traits_;
+  int terminalRows_ = 0, terminalColumns_ = 0;
   bool valid_ = false;
+  bool allChanged_ = false;  // nothing of the frame is on the terminal yet
   int shownRows_ = 0;
   std::vector<Cell> shown_;
-  std::optional<std::uint8_t> pen_;
-  CursorPlace cursor_;
+  Pen pen_;
+  CursorPlace frameCursor_;  // the last frame's cursor place
   std::optional<bool> cursorVisible_;
   bool shapeSent_ = false;
   RenderStats stats_;

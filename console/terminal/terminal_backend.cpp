@@ -1,6 +1,7 @@
 #include "console/terminal/terminal_backend.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,10 +27,15 @@ int TerminalFd(int inputFd, int outputFd) {
   return -1;
 }
 
-// The Linux console reads DECSCUSR (`CSI n q`) as its keyboard-light command.
-bool TerminalTakesCursorShapes() {
-  const char* term = std::getenv("TERM");
-  return term == nullptr || std::string_view(term) != "linux";
+// The traits of the terminal from the environment, and whether the output goes to the
+// terminal that raw mode is set on (then output processing is off for it).
+TerminalTraits BackendTraits(int inputFd, int outputFd) {
+  TerminalTraits traits = TraitsFromEnvironment();
+  const int terminalFd = TerminalFd(inputFd, outputFd);
+  struct stat output {}, terminal {};
+  traits.rawOutput = terminalFd >= 0 && isatty(outputFd) && fstat(outputFd, &output) == 0 &&
+                     fstat(terminalFd, &terminal) == 0 && output.st_rdev == terminal.st_rdev;
+  return traits;
 }
 
 }  // namespace
@@ -38,10 +44,10 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       outputIsTerminal_(isatty(outputFd) != 0),
-      cursorShapes_(TerminalTakesCursorShapes()),
+      traits_(BackendTraits(inputFd, outputFd)),
       rawMode_(TerminalFd(inputFd, outputFd)),
       source_(inputFd),
-      renderer_(cursorShapes_) {}
+      renderer_(traits_) {}
 
 TerminalBackend::~TerminalBackend() {
   if (screenTaken_) {
@@ -80,7 +86,7 @@ void TerminalBackend::StreamLineEnd() {
 std::string TerminalBackend::RestoreBytes() const {
   std::string bytes = "\x1b[0m"  // default colours
                       "\x1b[?25h";  // show the cursor
-  if (cursorShapes_) bytes += "\x1b[0 q";  // the terminal's own cursor shape
+  if (traits_.cursorShapes) bytes += "\x1b[0 q";  // the terminal's own cursor shape
   bytes += "\x1b[?1036l";  // Alt no longer sent as an Esc prefix
   if (mouse_) bytes += "\x1b[?1006l\x1b[?1000l";  // mouse reports off
   return bytes;
@@ -105,7 +111,7 @@ void TerminalBackend::EnterScreen() {
 
 void TerminalBackend::LeaveScreen() {
   DisarmTerminalRestore();
-  Write(RestoreBytes());
+  Write(renderer_.ParkCursor() + RestoreBytes());
   rawMode_.Restore();
 }
 
@@ -158,6 +164,7 @@ void TerminalBackend::Paint() {
     return;
   }
   requestShown_ = false;
+  renderer_.SetTerminalSize(size ? size->rows : 0, size ? size->columns : 0);
   Write(renderer_.Render(*lastFrame_));
 }
 

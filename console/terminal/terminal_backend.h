@@ -19,6 +19,7 @@
 #include "console/terminal/input_event.h"
 #include "console/terminal/renderer.h"
 #include "console/terminal/terminal_modes.h"
+#include "console/terminal/terminal_traits.h"
 
 namespace console::terminal {
 
@@ -70,7 +71,7 @@ class TerminalBackend : public Backend {
   int inputFd_;
   int outputFd_;
   bool outputIsTerminal_;
-  bool cursorShapes_;
+  TerminalTraits traits_;
   RawMode rawMode_;
   FdByteSource source_;
   std::deque<InputEvent> queue_;

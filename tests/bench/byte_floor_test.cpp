@@ -116,9 +116,10 @@ TEST(ByteFloor, CursorShownAndMovedCostsVisibilityAndMoves) {
   EXPECT_EQ(floor.Frame(frame), 6u);
 }
 
-// The real renderer never sends less than the floor, over random frame sequences with
-// scattered and clustered changes, every colour, blinking, blanks, glyphs of one to three
-// bytes, cursor moves and switches between 25 and 50 rows.
+// The real renderer on a plain terminal, of the frames' size or larger, never sends less
+// than the floor, over random frame sequences with scattered and clustered changes, every
+// colour, blinking, blanks, glyphs of one to three bytes, cursor moves and switches
+// between 25 and 50 rows.
 TEST(ByteFloor, RendererNeverBeatsIt) {
   std::mt19937 random(20240611);
   auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
@@ -126,6 +127,7 @@ TEST(ByteFloor, RendererNeverBeatsIt) {
   for (int run = 0; run < 20; ++run) {
     bench::ByteFloor floor;
     console::terminal::Renderer renderer;
+    const bool knownSize = run % 4 < 2;  // autowrap on an 80-column terminal, as the floor has it
     Frame frame = BlankFrame(run % 2 ? 50 : 25);
     for (int step = 0; step < 40; ++step) {
       if (pick(20) == 0) {
@@ -142,6 +144,7 @@ TEST(ByteFloor, RendererNeverBeatsIt) {
       frame.cursorColumn = 1 + pick(80);
       frame.cursorRow = 1 + pick(frame.rows);
       const std::size_t least = floor.Frame(frame);
+      if (knownSize) renderer.SetTerminalSize(frame.rows, 80);
       const std::size_t sent = renderer.Render(frame).size();
       ASSERT_GE(sent, least) << "run " << run << ", frame " << step;
     }

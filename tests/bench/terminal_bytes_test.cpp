@@ -14,21 +14,39 @@ using console::terminal::Frame;
 
 std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::size_t{0}); }
 
-// Every session of the benchmark: the renderer never sends less than the floor, and in
-// all sends less than ncurses for the same frames.
-TEST(TerminalBytes, RendererBetweenFloorAndNcurses) {
+// Every session of the benchmark. On the xterm-like terminal ncurses draws for, with REP
+// or without: in all at most 1.1 times the floor and 0.9 times what ncurses sends, and
+// no step above ncurses. On a plain terminal the renderer is of the floor's kind and
+// never sends less, step by step.
+TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
+  struct Terminal {
+    const char* name;
+    console::terminal::TerminalTraits traits;
+    bool ofTheFloorsKind;
+  };
+  const Terminal terminals[] = {{"xterm-like", bench::XtermTraits(), false},
+                                {"xterm-like with REP", bench::RepeatingXtermTraits(), false},
+                                {"plain", bench::PlainTraits(), true}};
   for (const bench::Session& session : bench::BenchSessions()) {
     SCOPED_TRACE(session.name);
     const bench::CapturedSession captured = bench::CaptureSession(session);
     EXPECT_EQ(captured.exitCode, 0);
-    const bench::StepBytes renderer = bench::RendererBytes(captured);
     const bench::StepBytes floor = bench::FloorBytes(captured);
     const bench::StepBytes ncurses = bench::NcursesBytes(captured);
-    ASSERT_EQ(renderer.size(), session.steps.size());
     ASSERT_EQ(floor.size(), session.steps.size());
-    for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
     EXPECT_GT(Total(floor), 0u);
-    EXPECT_LT(Total(renderer), Total(ncurses));
+    for (const Terminal& terminal : terminals) {
+      SCOPED_TRACE(terminal.name);
+      const bench::StepBytes renderer = bench::RendererBytes(captured, terminal.traits);
+      ASSERT_EQ(renderer.size(), session.steps.size());
+      if (terminal.ofTheFloorsKind) {
+        for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
+        continue;
+      }
+      for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_LE(renderer[i], ncurses[i]) << session.steps[i].label;
+      EXPECT_LE(10 * Total(renderer), 11 * Total(floor));
+      EXPECT_LE(10 * Total(renderer), 9 * Total(ncurses));
+    }
   }
 }
 

@@ -88,6 +88,9 @@ TEST(KeyProbe, SmallWindowAsksToBeEnlargedAndRepaintsWhenItIs) {
   ASSERT_TRUE(probe.WaitForText("Please enlarge the window to 80 x 25")) << probe.Capture();
   EXPECT_EQ(probe.Capture().find("KEYPROBE"), std::string::npos);
   probe.Resize(80, 30);
+  // tmux may bring the old lines back from its history at once; the probe's own repaint,
+  // once it has seen the new size, is what takes the request away.
+  ASSERT_TRUE(probe.WaitForTextGone("Please enlarge")) << probe.Capture();
   ASSERT_TRUE(probe.WaitForText("KEYPROBE")) << probe.Capture();
   probe.SendText("x");  // the next frame shows the new row count
   EXPECT_TRUE(probe.WaitForText("rows: 30")) << probe.Capture();

@@ -193,9 +193,10 @@ void TmuxSession::SendHex(std::string_view hex) {
   Tmux(args);
 }
 
-std::string TmuxSession::Capture(bool colours) {
+std::string TmuxSession::Capture(bool colours, bool trailingBlanks) {
   std::vector<std::string> args = {"capture-pane", "-p", "-t", target_};
   if (colours) args.push_back("-e");
+  if (trailingBlanks) args.push_back("-N");
   return Tmux(args);
 }
 
@@ -209,6 +210,10 @@ std::string TmuxSession::Row(int row) {
 
 bool TmuxSession::WaitForText(std::string_view text, std::chrono::milliseconds deadline) {
   return PollUntil(deadline, [&] { return Capture().find(text) != std::string::npos; });
+}
+
+bool TmuxSession::WaitForTextGone(std::string_view text, std::chrono::milliseconds deadline) {
+  return PollUntil(deadline, [&] { return Capture().find(text) == std::string::npos; });
 }
 
 bool TmuxSession::WaitForExit(std::chrono::milliseconds deadline) {

@@ -49,12 +49,15 @@ class TmuxSession {
   // The pane as UTF-8 text, one line per row, trailing blanks removed; with `colours`,
   // with the SGR sequences that tmux uses to describe the colours. Once the command has
   // ended, tmux has scrolled the pane up one row for its "Pane is dead" line.
-  std::string Capture(bool colours = false);
+  // `trailingBlanks`: the blanks at the ends of rows too, with their colours.
+  std::string Capture(bool colours = false, bool trailingBlanks = false);
   // Row `row` (1-based) of the plain capture.
   std::string Row(int row);
 
   // Waits until the pane shows `text`, polling until the deadline. False on time-out.
   bool WaitForText(std::string_view text, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+  // Until the pane no longer shows the text.
+  bool WaitForTextGone(std::string_view text, std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // Waits until the command (and its shell) has ended.
   bool WaitForExit(std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // The exit status once ended; nothing while it runs.

@@ -67,6 +67,30 @@ TEST(CursorMoves, ShortestForm) {
         << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
 }
 
+// With output processing off, bare line feeds and tabs to the stops every eight columns,
+// never past the last stop the renderer sets.
+TEST(CursorMoves, RawOutputTakesTabsAndLineFeeds) {
+  struct Case {
+    CursorPlace from, to;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {{5, 10}, {6, 10}, "\n"},         // straight down
+      {{5, 10}, {7, 10}, "\n\n"},
+      {{5, 10}, {9, 10}, "\x1b[4B"},
+      {{5, 2}, {5, 17}, "\t\t"},       // to the stops at 9 and 17
+      {{5, 2}, {5, 16}, "\t\t\b"},
+      {{5, 2}, {5, 33}, "\t\t\t\t"},      // a byte less than CHA
+      {{5, 2}, {5, 41}, "\x1b[41G"},    // five tabs cost as much
+      {{5, 0}, {5, 9}, "\r\t"},        // column unknown: from the row's start
+      {{5, 70}, {5, 78}, "\x1b[8C"},    // no tab past column 73
+      {{5, 10}, {6, 17}, "\n\t"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CursorMove(c.from, c.to, true), c.bytes)
+        << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
+}
+
 TEST(Renderer, FirstFrameDrawsEveryCellWithGlyphsAndColours) {
   Frame frame = BlankFrame();
   CellOf(frame, 1, 1) = {0x01, MakeAttr(kYellow, kBlue)};      // smiling face
@@ -112,6 +136,13 @@ TEST(Renderer, SmallChangesCostFewBytesAndAnUnchangedFrameNothing) {
   EXPECT_FALSE(vt.CursorVisible());
   // One colour change for both cells; the gap between them costs no new colour.
   EXPECT_EQ(bytes.find("\x1b[96m"), bytes.rfind("\x1b[96m")) << bytes;
+
+  // The hidden cursor stayed after the Z; handing the terminal back puts it on its place.
+  EXPECT_EQ(vt.CursorColumn(), 34);
+  vt.Feed(renderer.ParkCursor());
+  EXPECT_EQ(vt.CursorColumn(), frame.cursorColumn);
+  EXPECT_EQ(vt.CursorRow(), frame.cursorRow);
+  EXPECT_EQ(renderer.ParkCursor(), "");
 }
 
 // Random changes over many frames: the terminal always ends up showing the frame.
@@ -127,27 +158,114 @@ TEST(Renderer, BlanksThatChangeOnlyTheirForegroundAreNotSent) {
   EXPECT_NE(renderer.Render(frame), "");
 }
 
+// The terminals a renderer may draw for: what it may rely on, and whether it knows the
+// terminal is exactly the frame's size (else it sees a larger one of unknown size).
+struct TerminalCase {
+  const char* name;
+  TerminalTraits traits;
+  bool exactSize;
+};
+
+TerminalTraits Traits(bool backgroundErase, bool repeat, bool rawOutput) {
+  TerminalTraits traits;
+  traits.backgroundErase = backgroundErase;
+  traits.repeat = repeat;
+  traits.rawOutput = rawOutput;
+  return traits;
+}
+
+const TerminalCase kTerminals[] = {
+    {"plain, size unknown", Traits(false, false, false), false},
+    {"plain, raw output, size unknown", Traits(false, false, true), false},
+    {"plain, raw output, 80 columns", Traits(false, false, true), true},
+    {"erases in colour, size unknown", Traits(true, false, false), false},
+    {"erases in colour, 80 columns", Traits(true, false, false), true},
+    {"erases in colour and repeats, raw output, size unknown", Traits(true, true, true), false},
+    {"erases in colour and repeats, 80 columns", Traits(true, true, false), true},
+    {"erases in colour and repeats, raw output, 80 columns", Traits(true, true, true), true},
+};
+
+// Random changes over many frames, scattered cells and runs of one cell (lines, blank
+// tails): the terminal always ends up showing the frame, on every kind of terminal.
 TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
-  std::mt19937 random(1993);
+  for (const TerminalCase& terminal : kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    std::mt19937 random(1993);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Few attributes and glyphs, so that neighbouring cells often share them.
+    const std::uint8_t attrs[] = {0x07, 0x1F, 0x4E, 0x8C, 0x70, 0x17};
+    const std::uint8_t glyphs[] = {' ', 0, 255, 'a', 0xCD, 0xDB, 0x01};
+    Frame frame = BlankFrame();
+    Renderer renderer(terminal.traits);
+    if (terminal.exactSize) renderer.SetTerminalSize(25, 80);
+    VtScreen vt(terminal.exactSize ? 25 : 30, terminal.exactSize ? 80 : 90);
+    for (int round = 0; round < 300; ++round) {
+      const int changes = pick(0, round % 10 == 0 ? 400 : 12);
+      for (int i = 0; i < changes; ++i)
+        CellOf(frame, pick(1, 80), pick(1, 25)) = {glyphs[pick(0, 6)], attrs[pick(0, 5)]};
+      for (int runs = pick(0, 3); runs > 0; --runs) {
+        const int row = pick(1, 25), start = pick(0, 2) == 0 ? 1 : pick(1, 80);
+        const int end = pick(0, 1) ? 80 : pick(start, 80);
+        const Cell cell{glyphs[pick(0, 6)], attrs[pick(0, 5)]};
+        for (int column = start; column <= end; ++column) CellOf(frame, column, row) = cell;
+      }
+      frame.cursorColumn = pick(1, 80);
+      frame.cursorRow = pick(1, 25);
+      frame.cursorShape = pick(0, 3) == 0 ? CursorShape::kHidden : CursorShape::kUnderline;
+      if (round == 150) renderer.Invalidate();
+      vt.Feed(renderer.Render(frame));
+      ASSERT_EQ(vt.Differences(frame), "") << "round " << round;
+      ASSERT_EQ(vt.CursorVisible(), frame.cursorShape == CursorShape::kUnderline);
+    }
+  }
+}
+
+// Each saving is used only on a terminal that takes it, and shows the same screen.
+TEST(Renderer, RepeatEraseAndWrapOnlyWhereTheTerminalTakesThem) {
+  for (const TerminalCase& terminal : kTerminals) {
+    SCOPED_TRACE(terminal.name);
+    Frame frame = BlankFrame();
+    Renderer renderer(terminal.traits);
+    if (terminal.exactSize) renderer.SetTerminalSize(25, 80);
+    VtScreen vt(terminal.exactSize ? 25 : 30, terminal.exactSize ? 80 : 90);
+    CellOf(frame, 1, 1).ch = 'x';
+    vt.Feed(renderer.Render(frame));
+
+    const std::uint8_t blue = MakeAttr(kYellow, kBlue);
+    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 3) = {'=', blue};
+    for (int column = 5; column <= 60; ++column) CellOf(frame, column, 4) = {0xCD, blue};  // a double line
+    for (int column = 30; column <= 80; ++column) CellOf(frame, column, 7) = {' ', blue};  // a blue tail
+    CellOf(frame, 80, 10) = {'A', blue};  // the end of one row and the start of the next
+    CellOf(frame, 1, 11) = {'B', blue};
+    CellOf(frame, 80, 14) = {'C', blue};  // a row's end, then a whole row erased after it
+    for (int column = 1; column <= 80; ++column) CellOf(frame, column, 15) = {' ', blue};
+    const std::string bytes = renderer.Render(frame);
+    vt.Feed(bytes);
+    EXPECT_EQ(vt.Differences(frame), "");
+
+    EXPECT_EQ(bytes.find("=\x1b[55b") != std::string::npos, terminal.traits.repeat) << bytes;
+    std::size_t doubleLines = 0;
+    for (std::size_t at = bytes.find("\u2550"); at != std::string::npos; at = bytes.find("\u2550", at + 1)) ++doubleLines;
+    EXPECT_EQ(doubleLines, 56u) << "tmux repeats no glyph of more than one byte";
+    EXPECT_EQ(bytes.find("\x1b[K") != std::string::npos, terminal.traits.backgroundErase && terminal.exactSize)
+        << bytes;
+    EXPECT_EQ(bytes.find("AB") != std::string::npos, terminal.exactSize) << bytes;
+  }
+}
+
+// Blanks take any pen with their background: after a blue letter, blue blanks follow with
+// no colour change, and a red blank changes the background alone.
+TEST(Renderer, BlanksChangeOnlyTheBackground) {
   Frame frame = BlankFrame();
   Renderer renderer;
-  VtScreen vt(25, 80);
-  auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  for (int round = 0; round < 200; ++round) {
-    const int changes = pick(0, round % 10 == 0 ? 400 : 12);
-    for (int i = 0; i < changes; ++i) {
-      // Few attributes, so that neighbouring cells often share one.
-      const std::uint8_t attrs[] = {0x07, 0x1F, 0x4E, 0x8C, 0x70};
-      CellOf(frame, pick(1, 80), pick(1, 25)) = {static_cast<std::uint8_t>(pick(0, 255)),
-                                                 attrs[pick(0, 4)]};
-    }
-    frame.cursorColumn = pick(1, 80);
-    frame.cursorRow = pick(1, 25);
-    frame.cursorShape = pick(0, 3) == 0 ? CursorShape::kHidden : CursorShape::kUnderline;
-    vt.Feed(renderer.Render(frame));
-    ASSERT_EQ(vt.Differences(frame), "") << "round " << round;
-    ASSERT_EQ(vt.CursorVisible(), frame.cursorShape == CursorShape::kUnderline);
-  }
+  renderer.Render(frame);
+  CellOf(frame, 10, 4) = {'Q', MakeAttr(kYellow, kBlue)};
+  CellOf(frame, 11, 4) = {' ', MakeAttr(kLightGrey, kBlue)};
+  CellOf(frame, 12, 4) = {0, MakeAttr(kBlack, kBlue, true)};
+  CellOf(frame, 13, 4) = {' ', MakeAttr(kLightGrey, kRed)};
+  frame.cursorShape = CursorShape::kHidden;
+  const std::string bytes = renderer.Render(frame);
+  EXPECT_NE(bytes.find("Q  \x1b[41m "), std::string::npos) << bytes;
 }
 
 TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
@@ -166,7 +284,7 @@ TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
   Frame shorter = BlankFrame(25);
   CellOf(shorter, 1, 25).ch = 'S';
   const std::string bytes = renderer.Render(shorter);
-  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J", 0), 0u);  // the rows below 25 are erased
+  EXPECT_EQ(bytes.rfind("\x1b[m\x1b[2J", 0), 0u);  // the rows below 25 are erased
   tall.Feed(bytes);
   EXPECT_EQ(tall.Differences(shorter), "");
 }

@@ -39,7 +39,10 @@ std::uint8_t DosColour(int ansi) { return static_cast<std::uint8_t>(console::Ans
 }  // namespace
 
 VtScreen::VtScreen(int rows, int columns)
-    : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+    : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)),
+      tabStops_(static_cast<std::size_t>(columns)) {
+  for (int column = 9; column <= columns; column += 8) tabStops_[static_cast<std::size_t>(column - 1)] = true;
+}
 
 void VtScreen::Feed(std::string_view bytes) {
   for (char ch : bytes) {
@@ -47,7 +50,10 @@ void VtScreen::Feed(std::string_view bytes) {
     if (!pending_.empty() && pending_[0] == '\x1b') {
       pending_ += ch;
       if (pending_.size() == 2) {
-        if (b != '[') {
+        if (b == 'H') {  // HTS: a tab stop at the cursor's column
+          tabStops_[static_cast<std::size_t>(column_ - 1)] = true;
+          pending_.clear();
+        } else if (b != '[') {
           problems_.push_back("unknown escape " + pending_);
           pending_.clear();
         }
@@ -73,10 +79,16 @@ void VtScreen::Feed(std::string_view bytes) {
     }
     switch (b) {
       case 0x1B: pending_ = "\x1b"; break;
-      case '\r': column_ = 1; wrapPending_ = false; break;
-      case '\n': if (row_ < rows_) ++row_; wrapPending_ = false; break;  // no CR: output processing is off
-      case '\b': if (column_ > 1) --column_; wrapPending_ = false; break;
+      case '\r': column_ = 1; wrapPending_ = false; lastGlyph_.reset(); break;
+      case '\n': if (row_ < rows_) ++row_; wrapPending_ = false; lastGlyph_.reset(); break;  // no CR: output processing is off
+      case '\b': if (column_ > 1) --column_; wrapPending_ = false; lastGlyph_.reset(); break;
       case '\a': break;
+      case '\t':
+        do ++column_;
+        while (column_ < columns_ && !tabStops_[static_cast<std::size_t>(column_ - 1)]);
+        lastGlyph_.reset();
+        wrapPending_ = false;
+        break;
       default:
         if (b >= 0x80) {
           pending_ = std::string(1, ch);
@@ -89,10 +101,18 @@ void VtScreen::Feed(std::string_view bytes) {
   }
 }
 
+// A glyph in the last column leaves the cursor there with the wrap pending, as xterm
+// does: the next glyph goes to the start of the next row, a cursor move cancels it.
 void VtScreen::Put(char32_t glyph) {
-  if (wrapPending_) problems_.push_back("a glyph relies on the automatic wrap");
+  if (wrapPending_) {
+    if (row_ == rows_) problems_.push_back("a glyph after the last cell scrolls");
+    row_ = std::min(row_ + 1, rows_);
+    column_ = 1;
+    wrapPending_ = false;
+  }
   VtCell& cell = cells_[static_cast<std::size_t>((row_ - 1) * columns_ + column_ - 1)];
   cell = {glyph, pen_, true};
+  lastGlyph_ = glyph;
   if (column_ < columns_) {
     ++column_;
   } else {
@@ -108,6 +128,17 @@ void VtScreen::Control(std::string_view body, char final) {
   }
   if (!body.empty() && body.back() == ' ' && final == 'q') return;  // cursor shape
   const std::vector<int> p = Params(body);
+  if (final == 'b') {  // REP: the last glyph again, wrapping as glyphs do
+    if (!lastGlyph_) problems_.push_back("a repeat without a glyph before it");
+    if (lastGlyph_ && *lastGlyph_ >= 0x80) problems_.push_back("a repeat of a glyph tmux does not repeat");
+    for (int i = 0, count = Param(p, 0, 1); lastGlyph_ && i < count; ++i) Put(*lastGlyph_);
+    return;
+  }
+  lastGlyph_.reset();  // strict: a repeat counts only right after its glyph
+  if (final == 'm') {  // colours leave a pending wrap pending
+    Sgr(body);
+    return;
+  }
   wrapPending_ = false;
   switch (final) {
     case 'H': row_ = Param(p, 0, 1); column_ = Param(p, 1, 1); break;
@@ -117,11 +148,20 @@ void VtScreen::Control(std::string_view body, char final) {
     case 'B': row_ += Param(p, 0, 1); break;
     case 'C': column_ += Param(p, 0, 1); break;
     case 'D': column_ -= Param(p, 0, 1); break;
+    // Erases fill with the pen's background, as xterm, VTE, tmux and the Linux console do.
     case 'J':
       if (Param(p, 0, 0) != 2) problems_.push_back("partial erase");
-      for (VtCell& c : cells_) c = VtCell{U' ', pen_, false};
+      for (VtCell& c : cells_) c = VtCell{U' ', pen_, true};
       break;
-    case 'm': Sgr(body); break;
+    case 'K':
+      if (Param(p, 0, 0) != 0) problems_.push_back("erase of more than the line's end");
+      for (int c = column_; c <= columns_; ++c)
+        cells_[static_cast<std::size_t>((row_ - 1) * columns_ + c - 1)] = VtCell{U' ', pen_, true};
+      break;
+    case 'g':
+      if (Param(p, 0, 0) != 3) problems_.push_back("tab stop cleared one at a time");
+      tabStops_.assign(tabStops_.size(), false);
+      break;
     case 't': break;  // window operations
     default: problems_.push_back(std::string("unknown control ") + final);
   }
@@ -177,7 +217,9 @@ std::string VtScreen::Differences(const console::terminal::Frame& frame) const {
             << int(want.attr) << std::dec << (have.touched ? "" : " (never drawn)") << "\n";
     }
   }
-  if (row_ != frame.cursorRow || column_ != frame.cursorColumn)
+  // A hidden cursor's place does not show.
+  const bool cursorShown = frame.cursorShape != console::CursorShape::kHidden;
+  if (cursorShown && (wrapPending_ || row_ != frame.cursorRow || column_ != frame.cursorColumn))
     out << "cursor at " << column_ << "," << row_ << ", wants " << frame.cursorColumn << ","
         << frame.cursorRow << "\n";
   for (const std::string& p : problems_) out << "problem: " << p << "\n";

@@ -1,9 +1,11 @@
 #pragma once
 // A tiny terminal for the tests: applies the bytes the renderer sends (the cursor moves,
-// SGR colours, erase, UTF-8 glyphs) to a grid, so a test can check what a real terminal
-// would show. Anything it does not understand, and any write that would rely on the
-// terminal's automatic wrap, is recorded as a problem.
+// SGR colours, erases with the pen's background, tabs and tab stops, repeat, autowrap with
+// xterm's pending wrap, UTF-8 glyphs) to a grid, so a test can check what a real terminal
+// would show. Anything it does not understand, and a glyph that would scroll the screen,
+// is recorded as a problem.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,8 @@ class VtScreen {
   bool wrapPending_ = false;
   std::uint8_t pen_ = 0x07;
   bool cursorVisible_ = true;
+  std::optional<char32_t> lastGlyph_;  // what REP repeats
+  std::vector<bool> tabStops_;          // by column, from 1
   std::string pending_;  // an unfinished escape sequence or UTF-8 character
   std::vector<std::string> problems_;
 };
