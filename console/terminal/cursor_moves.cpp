@@ -52,7 +52,7 @@ std::vector<std::string> ColumnMoves(int from, int to, bool tabs) {
 
 }  // namespace
 
-std::string CursorMove(CursorPlace from, CursorPlace to, bool rawOutput) {
+std::string CursorMove(CursorPlace from, CursorPlace to, MoveOptions options) {
   std::string best = AbsoluteMove(to);
   if (from.row == 0) return best;
   auto consider = [&best](std::string candidate) {
@@ -64,10 +64,10 @@ std::string CursorMove(CursorPlace from, CursorPlace to, bool rawOutput) {
   if (to.row > from.row) rowMoves.push_back(Csi(to.row - from.row, 'B'));  // CUD: down
   if (to.row < from.row) rowMoves.push_back(Csi(from.row - to.row, 'A'));  // CUU: up
   rowMoves.push_back(Csi(to.row, 'd'));                                    // VPA: absolute row
-  if (rawOutput && to.row > from.row && to.row - from.row <= 2)
+  if (options.bareLineFeeds && to.row > from.row && to.row - from.row <= 2)
     rowMoves.push_back(std::string(static_cast<std::size_t>(to.row - from.row), '\n'));  // LF: down
   for (const std::string& rowMove : rowMoves)
-    for (const std::string& columnMove : ColumnMoves(from.column, to.column, rawOutput))
+    for (const std::string& columnMove : ColumnMoves(from.column, to.column, options.tabs))
       consider(rowMove + columnMove);
   // Carriage return, line feeds down, then right.
   if (to.row > from.row) {

@@ -19,9 +19,16 @@ inline constexpr int kLastTabStop = 73;
 // The shortest of: an absolute move; a row move (line feeds down, up or down by a count,
 // or to an absolute row) followed by a column move (backspaces, left or right by a count,
 // to an absolute column, or carriage return and right). `to` is 1-based and on screen.
-// `rawOutput`: output processing is off, so a line feed only moves down (it is not turned
-// into CR LF) and a tab is not turned into blanks; then bare line feeds and tabs to the
-// stops every eight columns are used too. Otherwise line feeds come only after a CR.
-std::string CursorMove(CursorPlace from, CursorPlace to, bool rawOutput = false);
+// What the terminal lets a move use beyond the plain sequences.
+struct MoveOptions {
+  // Output processing is off, so a line feed only moves down (it is not turned into
+  // CR LF); otherwise line feeds come only after a CR.
+  bool bareLineFeeds = false;
+  // Tabs reach the stops every eight columns up to kLastTabStop: output processing is off
+  // (a tab is not turned into blanks) and the stops are the renderer's own.
+  bool tabs = false;
+};
+
+std::string CursorMove(CursorPlace from, CursorPlace to, MoveOptions options = {});
 
 }  // namespace console::terminal

@@ -96,7 +96,7 @@ std::string Renderer::ParkCursor() {
                   pen_.cursor.column == frameCursor_.column))
     return {};
   pen_.wrapPending = false;
-  const std::string move = CursorMove(pen_.cursor, frameCursor_, traits_.rawOutput);
+  const std::string move = CursorMove(pen_.cursor, frameCursor_, Moves());
   pen_.cursor = frameCursor_;
   return move;
 }
@@ -113,7 +113,9 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
   if (ExactWidth()) out += "\x1b[?7h";  // DECAWM: glyphs in the last column wrap on the next one
 
   // Tabs go to stops the renderer sets itself: every eight columns, as terminals start.
-  if (traits_.rawOutput) {
+  // Only a terminal of exactly 80 columns gets them, so that a wider one keeps the stops
+  // past column 80 that the shell finds there afterwards.
+  if (Moves().tabs) {
     out += "\x1b[3g\r";  // TBC: clear every stop; to the row's start
     for (int stop = 9; stop <= kLastTabStop; stop += 8) out += "\x1b[8C\x1bH";  // HTS
   }
@@ -182,7 +184,7 @@ void Renderer::DrawRow(std::string& out, const Frame& frame, int row) {
       if (first < firstInTail) DrawCells(erased, erasePen, frame, row, first, firstInTail - 1);
       Reach(erased, erasePen, frame, row, firstInTail);
       if (erasePen.wrapPending) {  // the erase must start on this row, not at the end of the last
-        erased += CursorMove(erasePen.cursor, {row, 1}, traits_.rawOutput);
+        erased += CursorMove(erasePen.cursor, {row, 1}, Moves());
         erasePen.cursor = {row, 1};
         erasePen.wrapPending = false;
       }
@@ -259,7 +261,7 @@ void Renderer::Reach(std::string& out, Pen& pen, const Frame& frame, int row, in
   auto colourBytes = [&](const Pen& at) {
     return SgrChange(at.attr, PenFor(at, frame, row, column)).size();
   };
-  std::string move = CursorMove(pen.cursor, {row, column}, traits_.rawOutput);
+  std::string move = CursorMove(pen.cursor, {row, column}, Moves());
   int gapStart = 0;
   if (pen.wrapPending && pen.cursor.row + 1 == row) gapStart = 1;
   if (!pen.wrapPending && pen.cursor.row == row && pen.cursor.column != 0 && pen.cursor.column < column)

@@ -66,6 +66,7 @@ class Renderer {
   int RepeatRun(const Pen& pen, const Frame& frame, int row, int column, int to) const;
   bool Changed(const Frame& frame, int row, int column) const;
   bool ExactWidth() const { return terminalColumns_ == ScreenModel::kColumns; }
+  MoveOptions Moves() const { return {traits_.rawOutput, traits_.rawOutput && ExactWidth()}; }
 
   TerminalTraits traits_;
   int terminalRows_ = 0, terminalColumns_ = 0;

@@ -87,7 +87,7 @@ TEST(CursorMoves, RawOutputTakesTabsAndLineFeeds) {
       {{5, 10}, {6, 17}, "\n\t"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CursorMove(c.from, c.to, true), c.bytes)
+    EXPECT_EQ(CursorMove(c.from, c.to, {true, true}), c.bytes)
         << "from " << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
 }
 
@@ -184,6 +184,20 @@ const TerminalCase kTerminals[] = {
     {"erases in colour and repeats, 80 columns", Traits(true, true, false), true},
     {"erases in colour and repeats, raw output, 80 columns", Traits(true, true, true), true},
 };
+
+// The renderer sets tab stops, and moves by tabs, only on a terminal of exactly 80
+// columns: a wider one keeps the stops past column 80 that its shell uses afterwards.
+TEST(Renderer, TabStopsAreTouchedOnlyOnAnEightyColumnTerminal) {
+  Frame frame = BlankFrame();
+  for (int column = 2; column <= 78; column += 12) CellOf(frame, column, 3).ch = 'x';
+  for (const int columns : {80, 132, 0}) {
+    Renderer renderer(Traits(false, false, true));
+    renderer.SetTerminalSize(25, columns);
+    const std::string bytes = renderer.Render(frame);
+    const bool touched = bytes.find("\x1b[3g") != std::string::npos || bytes.find('\t') != std::string::npos;
+    EXPECT_EQ(touched, columns == 80) << columns << " columns";
+  }
+}
 
 // Random changes over many frames, scattered cells and runs of one cell (lines, blank
 // tails): the terminal always ends up showing the frame, on every kind of terminal.
