@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,8 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"SHIP.TN", FileChange::kRecordsInPlace, gamedata::kShipRecordSize, gamedata::kShipLayout},
       {"NEWS.TN", FileChange::kAppendRecords, 4, {}},
       {"LOG.TXT", FileChange::kAppendText, 0, {}},
+      {"MERGED.DAT", FileChange::kReplacedWhole, 4, {}},
+      {"MERGE.LOG", FileChange::kReplacedWhole, 0, {}},
   };
   const GameFiles before = {{"SHIP.TN", File(ShipBytes())}, {"NEWS.TN", File({1, 2, 3, 4})},
                             {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})}};
@@ -162,6 +165,10 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"a mode changed", [](GameFiles& f) { f["SHIP.TN"].mode = 0600; }, "SHIP.TN: its mode changed"},
       {"a file gone", [](GameFiles& f) { f.erase("OTHER.TN"); }, "OTHER.TN: gone"},
       {"a file appeared", [](GameFiles& f) { f["SHIP.$$$"] = File({}); }, "SHIP.$$$: appeared"},
+      {"a replaced file appeared whole", [](GameFiles& f) { f["MERGED.DAT"] = File({1, 2, 3, 4, 5, 6, 7, 8}); }, nullptr},
+      {"a replaced text appeared", [](GameFiles& f) { f["MERGE.LOG"] = File({'a', 'b', 'c'}); }, nullptr},
+      {"a replaced file appeared torn", [](GameFiles& f) { f["MERGED.DAT"] = File({1, 2, 3, 4, 5}); },
+       "MERGED.DAT: 5 bytes is no whole"},
       {"a directory in a file's place", [](GameFiles& f) { f["OTHER.TN"] = {true, 0755, {}}; }, "OTHER.TN: a file became"},
   };
   for (const Case& c : cases) {
@@ -354,7 +361,11 @@ std::vector<std::string> ProgramNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RealProgramTest, testing::ValuesIn(ProgramNames()),
-                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+                         [](const testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;  // a test name takes no '-'
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace randomkeys

@@ -89,6 +89,7 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   result.variant = variant.name;
   KeyStream stream(random.Next(), program_.keys, length);
   StreamedBackend backend(stream);
+  backend.AddKeys(program_.openingKeys);
   int exitCode = 0;
   {
     const CrashNote note(program_.name + " died in a session on the " + variant.name + "; " +
