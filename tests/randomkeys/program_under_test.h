@@ -46,7 +46,9 @@ struct ProgramUnderTest {
   std::string name;
   KeyMix keys;
   std::size_t longestSession = 100;  // a session's stream holds 1 to this many keys
-  std::string openingKeys;  // played before the stream (script notation), to reach a screen
+  // Keys played before the stream (script notation) to reach a screen: each session
+  // takes one of these, by its seed; none when empty.
+  std::vector<std::string> openings;
   // Runs the program in the current directory (the game's) and gives its exit code.
   std::function<int(console::Console& con)> run;
   std::vector<GameVariant> variants;

@@ -198,11 +198,13 @@ ProgramUnderTest WardeskUnderTest() {
   return program;
 }
 
-// Straight into the player editor: its field letters and digits, "+" and "-", the
+// Straight into the player editor (the demo game's players and squadrons): its field letters and digits, "+" and "-", the
 // function keys of its screens, and numbers and names for the entries they ask.
 ProgramUnderTest PlayerEditorUnderTest() {
   ProgramUnderTest program = EditorProgram("wardesk-players");
-  program.openingKeys = "x P";
+  // Also with a player loaded: the leader of squadron 7 with a loan and a base, the
+  // prisoner, a plain player.
+  program.openings = {"x P", "x P F1 \"23\" Enter", "x P F1 \"38\" Enter", "x P F1 \"7\" Enter"};
   program.keys = {.commandLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-",
                   .commands = 30,
                   .digits = 16,
@@ -210,7 +212,7 @@ ProgramUnderTest PlayerEditorUnderTest() {
                   .functionKeys = 14,
                   .cursorKeys = 4,
                   .enter = 14,
-                  .esc = 3,
+                  .esc = 2,
                   .yesNo = 10,
                   .controlKeys = 1,
                   .anyCode = 1};
@@ -223,7 +225,8 @@ ProgramUnderTest PlayerEditorUnderTest() {
 // save and the merger on the function keys, and the merge source's one-letter name.
 ProgramUnderTest MonsterEditorUnderTest() {
   ProgramUnderTest program = EditorProgram("wardesk-monsters");
-  program.openingKeys = "x M";
+  // Also with a monster of level 0, 2 or 6 loaded.
+  program.openings = {"x M", "x M F1 \"5\" Enter", "x M F1 \"55\" Enter", "x M F1 \"255\" Enter"};
   program.keys = {.commandLetters = "ABCDEFGHIJKLMN+-",
                   .commands = 30,
                   .digits = 16,
@@ -231,7 +234,7 @@ ProgramUnderTest MonsterEditorUnderTest() {
                   .functionKeys = 14,
                   .cursorKeys = 4,
                   .enter = 16,
-                  .esc = 3,
+                  .esc = 2,
                   .yesNo = 12,
                   .controlKeys = 1,
                   .anyCode = 1};
