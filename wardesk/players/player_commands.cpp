@@ -177,17 +177,20 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
+  gamedata::RenamePrisoner(session.GamePath(), handle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
+  // The player's slot is blanked before his squadron is disbanded, and both before the
+  // notice waits for its key: a program stopped anywhere (a failing step, a hang-up)
+  // leaves no player that leads an empty squadron.
+  WritePlayer(session, *session.number, gamedata::BlankPlayerRecord());
   if (squadron > gamedata::kSquadronLeaderOffset) {
     DisbandSquadron(session, squadron - gamedata::kSquadronLeaderOffset);
   }
-  gamedata::RenamePrisoner(session.GamePath(), handle, "");
-  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
-  ShowNotice(ui, handle + " has been deleted!", 0);
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
-  WritePlayer(session, *session.number, gamedata::BlankPlayerRecord());
   session.number.reset();
+  ShowNotice(ui, handle + " has been deleted!", 0);
 }
 
 void SwitchPlayer(PlayerSession& session, int step) {
