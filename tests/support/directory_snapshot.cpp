@@ -63,11 +63,15 @@ void RestoreSnapshot(const std::string& dir, const DirectorySnapshot& snapshot) 
 }
 
 std::vector<std::string> FindDamage(const DirectorySnapshot& before, const DirectorySnapshot& clean,
-                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules) {
+                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules,
+                                    const FileHistory& history) {
   std::vector<std::string> damage;
+  static const std::vector<std::vector<std::uint8_t>> kNoForms;
   for (const auto& [name, image] : now) {
     const FileImage* oldImage = Find(before, name);
     const FileImage* newImage = Find(clean, name);
+    const auto formsFound = history.find(name);
+    const auto& forms = formsFound == history.end() ? kNoForms : formsFound->second;
     if (oldImage == nullptr && newImage == nullptr) {
       damage.push_back(name + ": left behind");
       continue;
@@ -75,7 +79,8 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
     const std::size_t size = RecordSizeFor(rules, name);
     if (size == 0) {
       if ((oldImage == nullptr || image.bytes != oldImage->bytes) &&
-          (newImage == nullptr || image.bytes != newImage->bytes)) {
+          (newImage == nullptr || image.bytes != newImage->bytes) &&
+          std::find(forms.begin(), forms.end(), image.bytes) == forms.end()) {
         damage.push_back(name + (image.bytes.empty() ? ": emptied" : ": neither its old nor its new bytes"));
       }
       continue;
@@ -96,7 +101,10 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
       const std::uint8_t* newRecord = RecordOf(newImage, n, size);
       const bool isOld = oldRecord != nullptr && std::equal(record, record + size, oldRecord);
       const bool isNew = newRecord != nullptr && std::equal(record, record + size, newRecord);
-      if (!isOld && !isNew) damage.push_back(name + ": record " + std::to_string(n) + " torn");
+      const bool isAForm = std::any_of(forms.begin(), forms.end(), [&](const std::vector<std::uint8_t>& form) {
+        return (n + 1) * size <= form.size() && std::equal(record, record + size, form.data() + n * size);
+      });
+      if (!isOld && !isNew && !isAForm) damage.push_back(name + ": record " + std::to_string(n) + " torn");
     }
   }
   for (const auto& [name, image] : before) {

@@ -5,7 +5,7 @@
 #include "console/colours.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/monster_records.h"
-#include "wardesk/monsters/monster_search.h"
+#include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
 
@@ -63,6 +63,19 @@ std::pair<int, int> SourceRange(int level, const gamedata::LevelCounts& sourceCo
   return {first, last};
 }
 
+// Whether a monster of the copy among records 1 to the last of level 6 bears `name`,
+// letter case ignored. The copy is searched in memory: the file holds the same bytes,
+// and reading it again for every monster of the second file would take thousands of
+// file steps.
+bool NameInCopy(const MergedImage& copy, const gamedata::LevelCounts& counts, const std::string& name) {
+  const std::string wanted = UpperCase(name);
+  const int last = gamedata::LastUsedSlot(gamedata::kTopMonsterLevel, counts);
+  for (int n = 1; n <= last; ++n) {
+    if (UpperCase(gamedata::Get(copy.Monster(n), MonsterRecord::kName)) == wanted) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MergedImage CopyMonsterFile(MonsterSession& session) {
@@ -84,6 +97,8 @@ MergedImage CopyMonsterFile(MonsterSession& session) {
 void MergeLevels(MonsterSession& session, const fileio::RecordFile& source, const gamedata::LevelCounts& sourceCounts,
                  MergeResult& result) {
   UiState& ui = session.ui;
+  const MergedImage copy = result.image;  // the monster file as copied, before any addition
+  const gamedata::LevelCounts copyCounts = session.counts;
   for (int level = 0; level <= gamedata::kTopMonsterLevel; ++level) {
     ClearPromptRow(ui);
     ui.con.TextColor(console::kGreen);
@@ -98,7 +113,7 @@ void MergeLevels(MonsterSession& session, const fileio::RecordFile& source, cons
       if (name.empty()) continue;
       ShowComparing(ui, name);
       ui.con.Delay(kComparePauseMs);
-      if (SearchMonsters(session, name, SearchMode::kExact)) {
+      if (NameInCopy(copy, copyCounts, name)) {
         result.log.push_back(name + " is a duplicate.");
         continue;
       }

@@ -158,6 +158,9 @@ void MakeNewPlayer(PlayerSession& session) {
 }
 
 void DisbandSquadron(PlayerSession& session, int squadron) {
+  // The members leave before the squadron record is emptied: a program stopped between
+  // the two leaves no player in an empty squadron.
+  gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
   auto file = gamedata::OpenGameFile(session.GamePath(), common::kSquadronFileName,
                                      gamedata::kSquadronRecordSize);
   auto record = gamedata::ReadRecord<gamedata::SquadronRecord>(file, static_cast<std::uint32_t>(squadron));
@@ -166,7 +169,6 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
   gamedata::Set(record, gamedata::SquadronRecord::kLeaderName, "");
   gamedata::WriteRecord(file, static_cast<std::uint32_t>(squadron), record);
   file.Close();
-  gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
 }
 
 void DeletePlayer(PlayerSession& session) {
