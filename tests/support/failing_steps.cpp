@@ -24,17 +24,19 @@ SessionEnd RunOnce(const FailingStepsPlan& plan, const DirectorySnapshot& before
   return plan.session();
 }
 
-// Records the steps and, after each write, the form the written file has taken.
+// Records the steps and the form a written file has when the session turns from it to
+// another file: the steps in a row on one file (parts of one record, say) make one change.
 class FormRecorder : public StepRecorder {
  public:
   fileio::StepFault Before(const fileio::FileStepEvent& event) override {
-    TakeWrittenForm();
     const fileio::StepFault fault = StepRecorder::Before(event);
-    if (event.step == FileStep::kWrite) written_ = Steps().back().path;
+    const RecordedStep& step = Steps().back();
+    if (step.path != written_) TakeWrittenForm();
+    if (step.step == FileStep::kWrite) written_ = step.path;
     return fault;
   }
 
-  // Takes the form the last write left; called once more after the session.
+  // Takes the form the last writes left; called once more after the session.
   void TakeWrittenForm() {
     if (written_.empty()) return;
     std::ifstream in(written_, std::ios::binary);
