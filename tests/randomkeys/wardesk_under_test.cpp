@@ -5,7 +5,6 @@
 // and the monster editor and weight their keys so that a stream gets deep into them.
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -225,8 +224,10 @@ ProgramUnderTest PlayerEditorUnderTest() {
 // save and the merger on the function keys, and the merge source's one-letter name.
 ProgramUnderTest MonsterEditorUnderTest() {
   ProgramUnderTest program = EditorProgram("wardesk-monsters");
-  // Also with a monster of level 0, 2 or 6 loaded.
-  program.openings = {"x M", "x M F1 \"5\" Enter", "x M F1 \"55\" Enter", "x M F1 \"255\" Enter"};
+  // Also with a monster of level 0, 2 or 6 loaded, at the merger's file question, and
+  // at its last question with the merge source chosen.
+  program.openings = {"x M", "x M F1 \"5\" Enter", "x M F1 \"55\" Enter", "x M F1 \"255\" Enter",
+                      "x M F5 Y", "x M F5 Y \"" + std::string(kMergeSourceName) + "\" Enter"};
   program.keys = {.commandLetters = "ABCDEFGHIJKLMN+-",
                   .commands = 30,
                   .digits = 16,
