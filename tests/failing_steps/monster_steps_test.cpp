@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/monster_file.h"
 #include "gamedata/monster_record.h"
 #include "tests/failing_steps/editor_runs.h"
 #include "tests/failing_steps/game_records.h"
@@ -59,11 +60,15 @@ TEST_F(MonsterSteps, EditingSessionSurvivesEveryFailingStep) {
   EXPECT_GT(result.steps.size(), 50u);
 }
 
-// The second file is the game's monster file with a few monsters renamed, so that the
-// merge adds them.
+// The second file is the game's monster file with one monster in each level 1 to 6 (so
+// that a run makes a few hundred steps, not thousands) and three renamed ones, which the
+// merge adds.
 TEST_F(MonsterSteps, MergeSurvivesEveryFailingStep) {
   std::vector<std::uint8_t> other = game_.ReadFile("MONSTERS.DAT");
-  for (const std::size_t n : {12u, 105u, 250u}) {
+  for (int level = 1; level <= gamedata::kTopMonsterLevel; ++level) {
+    other[gamedata::ElementOffset(gamedata::MonsterHeaderRecord::kLevelCounts.spec, level)] = 1;
+  }
+  for (const int n : {4, gamedata::FirstSlot(2), gamedata::FirstSlot(5)}) {
     const auto at = other.begin() + static_cast<std::ptrdiff_t>(n * gamedata::kMonsterRecordSize);
     gamedata::MonsterRecord monster;
     std::copy_n(at, monster.bytes.size(), monster.bytes.begin());

@@ -40,7 +40,13 @@ DirectorySnapshot TakeSnapshot(const std::string& dir) {
     if (!entry.is_regular_file() || entry.is_symlink()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     FileImage image;
-    image.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one piece: the failing-step runs take a snapshot after every run, and a
+    // character at a time is slow under the sanitizers.
+    in.seekg(0, std::ios::end);
+    image.bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(image.bytes.data()), static_cast<std::streamsize>(image.bytes.size()));
+    image.bytes.resize(static_cast<std::size_t>(in.gcount()));
     struct stat st {};
     if (::stat(entry.path().c_str(), &st) == 0) image.mode = st.st_mode & 07777;
     snapshot[entry.path().filename().string()] = std::move(image);
