@@ -82,10 +82,11 @@ void AddBankRecordsBeyond(const std::string& path) {
     }
   }
   bytes.resize((gamedata::kLastAccount + 1) * size);
+  const Bytes copied(bytes.begin() + static_cast<std::ptrdiff_t>(owned * size),
+                     bytes.begin() + static_cast<std::ptrdiff_t>((owned + 1) * size));
   for (int k = 0; k < kBankRecordsBeyond; ++k) {
     const std::size_t n = gamedata::kLastAccount + 1 + static_cast<std::size_t>(k);
-    bytes.insert(bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(owned * size),
-                 bytes.begin() + static_cast<std::ptrdiff_t>((owned + 1) * size));
+    bytes.insert(bytes.end(), copied.begin(), copied.end());
     bytes[n * size + size - 1] = UnnamedMark(n, size - 1);
   }
   WriteAll(path, bytes);
