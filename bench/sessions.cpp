@@ -22,6 +22,42 @@ const std::vector<Session>& BenchSessions() {
            {"Up: not a command", "Up"},
            {"Esc: closing lines and exit", "Esc"},
        }},
+      // The player editor: load a player, step to the next with "+", change one field
+      // (strength), save.
+      {"wardesk player editor",
+       RunWardesk,
+       {
+           {"title screen, animation and sparkle", ""},
+           {"x: base screen and main menu", "x"},
+           {"P: the player editor", "P"},
+           {"F1: the player number asked", "F1"},
+           {"7 Enter: player 7 loaded", "\"7\" Enter"},
+           {"+: the next player", "+"},
+           {"I: the strength asked", "I"},
+           {"40 Enter: " + std::string(kOneFieldChange), "\"40\" Enter"},
+           {"F4: saved, its notice", "F4"},
+           {"Esc: notice gone, player put away", "Esc"},
+           {"Esc: back to the main menu", "Esc"},
+           {"Esc: closing lines and exit", "Esc"},
+       }},
+      // The monster editor: load a monster, step with "+", rename it, save.
+      {"wardesk monster editor",
+       RunWardesk,
+       {
+           {"title screen, animation and sparkle", ""},
+           {"x: base screen and main menu", "x"},
+           {"M: the monster editor", "M"},
+           {"F1: the monster number asked", "F1"},
+           {"12 Enter: monster 12 loaded", "\"12\" Enter"},
+           {"+: the next monster", "+"},
+           {"A: the name asked", "A"},
+           {"Grub Enter: " + std::string(kOneFieldChange), "\"Grub\" Enter"},
+           {"F4: saved, its notice", "F4"},
+           {"Enter: the notice gone", "Enter"},
+           {"Esc: the monster unloaded", "Esc"},
+           {"Esc: back to the main menu", "Esc"},
+           {"Esc: closing lines and exit", "Esc"},
+       }},
   };
   return sessions;
 }

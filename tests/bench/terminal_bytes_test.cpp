@@ -50,6 +50,28 @@ TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
   }
 }
 
+// A step that changes one field of an editor's record sends about what its changed cells
+// need: the field, the prompt row cleared and the cursor hidden. The renderer may skip an
+// unchanged blank with a move where the floor rewrites it, and it places the cursor
+// before hiding it; half the floor again covers that, while a panel drawn anew does not.
+TEST(TerminalBytes, OneFieldChangeSendsWhatItsCellsNeed) {
+  int stepsSeen = 0;
+  for (const bench::Session& session : bench::BenchSessions()) {
+    const bench::CapturedSession captured = bench::CaptureSession(session);
+    const bench::StepBytes renderer = bench::RendererBytes(captured);
+    const bench::StepBytes floor = bench::FloorBytes(captured);
+    for (std::size_t i = 0; i < session.steps.size(); ++i) {
+      if (!session.steps[i].label.ends_with(bench::kOneFieldChange)) continue;
+      SCOPED_TRACE(session.name + ", " + session.steps[i].label);
+      ++stepsSeen;
+      EXPECT_GT(floor[i], 0u);
+      EXPECT_LE(floor[i], 160u) << "more cells changed than a field and a prompt row";
+      EXPECT_LE(renderer[i], floor[i] + floor[i] / 2);
+    }
+  }
+  EXPECT_GE(stepsSeen, 2);
+}
+
 // A program that shows a screen, then a letter for each key it reads.
 int LetterPerKey(console::Console& con) {
   con.ClrScr();

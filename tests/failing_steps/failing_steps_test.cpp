@@ -57,6 +57,11 @@ TEST_F(FailingStepsHelper, ASessionThatKeepsItsPromisesPasses) {
       file.Write(2, Record(8));  // appended
       file.Close();
       fileio::ReplaceFileAtomically("SETTINGS.DAT", std::vector<std::uint8_t>(5, 'S'));
+      // Record 1 changes again after another file: a run stopped before leaves it whole
+      // in its first new form.
+      fileio::RecordFile again = fileio::RecordFile::Open("DATA.TN", 10);
+      again.Write(1, Record(6));
+      again.Close();
     });
   };
   const auto result = testsupport::RunWithEachStepFailing(plan_);

@@ -87,6 +87,32 @@ TEST_F(ChangesTest, PendingAdditionIsTakenBackOnEveryWayOut) {
   }
 }
 
+// The game may read the file while the editor runs, and a program stopped there leaves
+// it as it is: an erase or a new monster's save puts its count into the header at once,
+// so no empty record is counted inside a level even before the editor is left.
+TEST_F(ChangesTest, CountsReachTheHeaderBeforeTheEditorIsLeft) {
+  const LevelCounts counts = game.Counts();
+  const struct {
+    const char* what;
+    std::string keys;
+    int level;
+    int countAfter;
+  } cases[] = {
+      {"erase of a level's last", "F1 " + Keys(gamedata::LastUsedSlot(6, counts)) + " Enter F3 Y", 6, counts[6] - 1},
+      {"erase of a middle monster", "F1 \"203\" Enter F3 Y", 5, counts[5] - 1},
+      {"a new monster saved", "F3 3 Enter A \"Imp\" Enter F4", 3, counts[3] + 1},
+      {"a new monster unsaved", "F3 3 Enter A \"Imp\" Enter", 3, counts[3]},
+  };
+  const auto original = game.Bytes();
+  for (const auto& c : cases) {
+    game.SetBytes(original);
+    EditorHarness editor(game);
+    editor.RunUntilWaiting(c.keys);
+    EXPECT_EQ(game.Counts()[static_cast<std::size_t>(c.level)], c.countAfter) << c.what;
+    EXPECT_EQ(LevelBlockFaults(game.Bytes()), std::vector<std::string>{}) << c.what;
+  }
+}
+
 TEST_F(ChangesTest, SaveNeedsAName) {
   EditorHarness editor(game);
   editor.RunUntilWaiting("F3 2 Enter F4");

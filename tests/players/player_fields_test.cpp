@@ -204,6 +204,17 @@ TEST_F(PlayerEditorTest, DeletingALeaderDisbandsHisSquadron) {
   EXPECT_EQ(lines[5], deleted);
 }
 
+// The delete's notice waits for a key; a program stopped there (a hang-up) has already
+// blanked the leader, so no player leads the squadron it disbanded.
+TEST_F(PlayerEditorTest, ALeaderIsDeletedBeforeTheNoticeWaits) {
+  const int leader = FindPlayer([](const P& p) { return Get(p, P::kSquadron) > 10; });
+  ASSERT_NE(leader, 0);
+  const int squadron = Get(Player(leader), P::kSquadron) - 10;
+  Stopped(Load(leader) + "F3 y");
+  EXPECT_EQ(Player(leader).bytes, gamedata::BlankPlayerRecord().bytes);
+  EXPECT_EQ(Get(Squadron(squadron), gamedata::SquadronRecord::kSquadronName), "");
+}
+
 TEST_F(PlayerEditorTest, DeletingAMemberLeavesTheSquadron) {
   const int member = FindPlayer([](const P& p) { return Get(p, P::kSquadron) >= 1 && Get(p, P::kSquadron) <= 10; });
   ASSERT_NE(member, 0);

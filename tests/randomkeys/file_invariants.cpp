@@ -30,12 +30,19 @@ bool StartsWith(const Bytes& bytes, const Bytes& front) {
   return bytes.size() >= front.size() && std::equal(front.begin(), front.end(), bytes.begin());
 }
 
+std::string WholeRecords(const std::string& name, std::size_t size, std::size_t recordSize) {
+  if (recordSize == 0 || size % recordSize == 0) return {};
+  return name + ": " + std::to_string(size) + " bytes is no whole number of " + std::to_string(recordSize) +
+         "-byte records";
+}
+
 std::string Checked(const std::string& name, const FileState& before, const FileState& after, const FileRule* rule) {
   if (after.directory != before.directory) return name + ": a file became a directory or the other way round";
   if (after.mode != before.mode) return name + ": its mode changed";
   if (!rule) return after.bytes == before.bytes ? std::string() : name + ": changed, but the program never writes it";
 
   const std::size_t size = after.bytes.size();
+  if (rule->change == FileChange::kReplacedWhole) return WholeRecords(name, size, rule->recordSize);
   if (rule->change != FileChange::kAppendText && size % rule->recordSize != 0) {
     return name + ": " + std::to_string(size) + " bytes is no whole number of " +
            std::to_string(rule->recordSize) + "-byte records";
@@ -69,7 +76,15 @@ std::vector<std::string> CheckFiles(const GameFiles& before, const GameFiles& af
     }
   }
   for (const auto& [name, state] : after) {
-    if (!before.contains(name)) faults.push_back(name + ": appeared");
+    if (before.contains(name)) continue;
+    const FileRule* rule = RuleFor(rules, name);
+    if (rule == nullptr || rule->change != FileChange::kReplacedWhole) {
+      faults.push_back(name + ": appeared");
+    } else if (state.directory) {
+      faults.push_back(name + ": appeared as a directory");
+    } else if (std::string fault = WholeRecords(name, state.bytes.size(), rule->recordSize); !fault.empty()) {
+      faults.push_back(std::move(fault));
+    }
   }
   return faults;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a session may have done to the game directory. A file that no rule names is left
-// as it was, byte for byte and mode for mode; no entry appears or vanishes. A file a rule
+// as it was, byte for byte and mode for mode; no entry vanishes, and only a file the
+// program replaces whole appears. A file a rule
 // names holds whole records, and the bytes the program never names stay as they were.
 #include <cstddef>
 #include <span>
@@ -20,6 +21,9 @@ enum class FileChange {
   kAppendRecords,
   // The old bytes stay in front; anything may follow (plain text lines).
   kAppendText,
+  // A file the program writes whole under a new name and renames into place: it may
+  // appear, and is whole records (recordSize) or any text (recordSize 0).
+  kReplacedWhole,
 };
 
 struct FileRule {

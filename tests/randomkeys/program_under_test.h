@@ -1,7 +1,8 @@
 #pragma once
 // How the random-key harness drives one program: its key mix, the games it starts on,
 // what it may do to their files, and its own checks. Each later program adds its entry
-// and its checks here; today the table holds the editor's start-up, menu and exit.
+// and its checks here; the table holds the editor and,
+// started in them, its player and monster editors.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -45,6 +46,9 @@ struct ProgramUnderTest {
   std::string name;
   KeyMix keys;
   std::size_t longestSession = 100;  // a session's stream holds 1 to this many keys
+  // Keys played before the stream (script notation) to reach a screen: each session
+  // takes one of these, by its seed; none when empty.
+  std::vector<std::string> openings;
   // Runs the program in the current directory (the game's) and gives its exit code.
   std::function<int(console::Console& con)> run;
   std::vector<GameVariant> variants;
@@ -57,5 +61,7 @@ const ProgramUnderTest* FindProgramUnderTest(const std::string& name);
 
 // The entries, one per program.
 ProgramUnderTest WardeskUnderTest();
+ProgramUnderTest PlayerEditorUnderTest();
+ProgramUnderTest MonsterEditorUnderTest();
 
 }  // namespace randomkeys

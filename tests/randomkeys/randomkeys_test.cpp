@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,17 @@
 
 #include "console/console.h"
 #include "gamedata/ship_record.h"
+#include "gamedata/bank_account.h"
+#include "gamedata/monster_record.h"
+#include "gamedata/player_record.h"
+#include "gamedata/squadron_record.h"
 #include "tests/randomkeys/crash_note.h"
+#include "tests/randomkeys/editor_game.h"
 #include "tests/randomkeys/file_invariants.h"
 #include "tests/randomkeys/game_files.h"
 #include "tests/randomkeys/key_stream.h"
+#include "tests/randomkeys/monster_checks.h"
+#include "tests/randomkeys/player_checks.h"
 #include "tests/randomkeys/session_runner.h"
 #include "tests/randomkeys/streamed_backend.h"
 #include "tests/support/temp_dir.h"
@@ -135,6 +143,8 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"SHIP.TN", FileChange::kRecordsInPlace, gamedata::kShipRecordSize, gamedata::kShipLayout},
       {"NEWS.TN", FileChange::kAppendRecords, 4, {}},
       {"LOG.TXT", FileChange::kAppendText, 0, {}},
+      {"MERGED.DAT", FileChange::kReplacedWhole, 4, {}},
+      {"MERGE.LOG", FileChange::kReplacedWhole, 0, {}},
   };
   const GameFiles before = {{"SHIP.TN", File(ShipBytes())}, {"NEWS.TN", File({1, 2, 3, 4})},
                             {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})}};
@@ -162,6 +172,10 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"a mode changed", [](GameFiles& f) { f["SHIP.TN"].mode = 0600; }, "SHIP.TN: its mode changed"},
       {"a file gone", [](GameFiles& f) { f.erase("OTHER.TN"); }, "OTHER.TN: gone"},
       {"a file appeared", [](GameFiles& f) { f["SHIP.$$$"] = File({}); }, "SHIP.$$$: appeared"},
+      {"a replaced file appeared whole", [](GameFiles& f) { f["MERGED.DAT"] = File({1, 2, 3, 4, 5, 6, 7, 8}); }, nullptr},
+      {"a replaced text appeared", [](GameFiles& f) { f["MERGE.LOG"] = File({'a', 'b', 'c'}); }, nullptr},
+      {"a replaced file appeared torn", [](GameFiles& f) { f["MERGED.DAT"] = File({1, 2, 3, 4, 5}); },
+       "MERGED.DAT: 5 bytes is no whole"},
       {"a directory in a file's place", [](GameFiles& f) { f["OTHER.TN"] = {true, 0755, {}}; }, "OTHER.TN: a file became"},
   };
   for (const Case& c : cases) {
@@ -320,6 +334,84 @@ TEST(CrashNoteTest, AnEndedNoteIsNotWritten) {
       testing::ExitedWithCode(3), "^after\n$");
 }
 
+// ---- The editor's own checks, each against the harm it is there to find.
+
+TEST(EditorChecksTest, EachCheckFindsItsHarmAndPassesTheSoundGame) {
+  testsupport::TempDir dir;
+  EditorGame(dir.Path());
+  const GameFiles before = ReadGameFiles(dir.Path());
+  const console::ScriptedBackend screen;
+  using Check = std::optional<std::string> (*)(const SessionOutcome&);
+  const Check all[] = {SquadronsOfPlayersExist,     SquadronNamesDiffer,       BankRecordsBeyondUntouched,
+                       PlayerBytesNoScreenNames,    LevelCountsMatchBlocks,    WrittenMonstersInTheirBlocks,
+                       MonsterBytesNoScreenNames,   MergedFileAbsentOrWhole};
+  const auto outcomeOf = [&](const GameFiles& after) { return SessionOutcome{true, 0, 1, before, after, screen}; };
+  for (Check check : all) EXPECT_EQ(check(outcomeOf(before)), std::nullopt);
+
+  constexpr std::size_t kPlayer = gamedata::kPlayerRecordSize, kSquadron = gamedata::kSquadronRecordSize;
+  constexpr std::size_t kMonster = gamedata::kMonsterRecordSize;
+  const auto bytesOf = [](GameFiles& files, const char* name) -> Bytes& { return files[name].bytes; };
+  struct Case {
+    const char* label;
+    std::function<void(GameFiles&)> harm;
+    Check check;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"the squadron of players 23 and more emptied",
+       [&](GameFiles& f) { bytesOf(f, "SQUADRON.TN")[7 * kSquadron] = 0; }, SquadronsOfPlayersExist, true},
+      {"two squadrons with one name",
+       [&](GameFiles& f) {
+         Bytes& b = bytesOf(f, "SQUADRON.TN");
+         std::copy_n(b.begin() + 5 * kSquadron, 21, b.begin() + 1 * kSquadron);
+       },
+       SquadronNamesDiffer, true},
+      {"bank record 100 changed", [&](GameFiles& f) { bytesOf(f, "BANK.TN")[100 * gamedata::kBankRecordSize + 3] ^= 1; },
+       BankRecordsBeyondUntouched, true},
+      {"a player's reserved byte changed", [&](GameFiles& f) { bytesOf(f, "USERFILE.TN")[5 * kPlayer + 69] ^= 1; },
+       PlayerBytesNoScreenNames, true},
+      {"the control record changed", [&](GameFiles& f) { bytesOf(f, "USERFILE.TN")[0] ^= 1; },
+       PlayerBytesNoScreenNames, true},
+      {"a player made anew in a slot", [&](GameFiles& f) {
+         gamedata::PlayerRecord made;
+         gamedata::ClearPlayerRecord(made);
+         std::copy(made.bytes.begin(), made.bytes.end(), bytesOf(f, "USERFILE.TN").begin() + 5 * kPlayer);
+       },
+       PlayerBytesNoScreenNames, false},
+      {"an empty record inside level 2", [&](GameFiles& f) { bytesOf(f, "MONSTERS.DAT")[51 * kMonster] = 0; },
+       LevelCountsMatchBlocks, true},
+      {"a level count beyond its block", [&](GameFiles& f) { bytesOf(f, "MONSTERS.DAT")[45] = 41; },
+       LevelCountsMatchBlocks, true},
+      {"a monster of level 2 written into level 3's block",
+       [&](GameFiles& f) { bytesOf(f, "MONSTERS.DAT")[101 * kMonster + 57] = 2; }, WrittenMonstersInTheirBlocks, true},
+      {"a header byte the counts leave out changed", [&](GameFiles& f) { bytesOf(f, "MONSTERS.DAT")[51] ^= 1; },
+       MonsterBytesNoScreenNames, true},
+      {"byte 58 from a later monster of the block", [&](GameFiles& f) {
+         Bytes& b = bytesOf(f, "MONSTERS.DAT");
+         b[60 * kMonster + 58] = b[61 * kMonster + 58];
+       },
+       MonsterBytesNoScreenNames, false},
+      {"byte 58 from another block", [&](GameFiles& f) {
+         Bytes& b = bytesOf(f, "MONSTERS.DAT");
+         b[60 * kMonster + 58] = b[300 * kMonster + 58];
+       },
+       MonsterBytesNoScreenNames, true},
+      {"the merged file whole", [&](GameFiles& f) { f["MERGED.DAT"] = f["MONSTERS.DAT"]; }, MergedFileAbsentOrWhole,
+       false},
+      {"the merged file cut short", [&](GameFiles& f) {
+         f["MERGED.DAT"] = f["MONSTERS.DAT"];
+         f["MERGED.DAT"].bytes.resize(100 * kMonster);
+       },
+       MergedFileAbsentOrWhole, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    GameFiles after = before;
+    c.harm(after);
+    EXPECT_EQ(c.check(outcomeOf(after)).has_value(), c.fault);
+  }
+}
+
 // ---- Every real program, a few thousand keys; TARN_SEED=<seed> replays one session.
 
 constexpr std::size_t kKeysPerProgram = 4000;
@@ -354,7 +446,11 @@ std::vector<std::string> ProgramNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RealProgramTest, testing::ValuesIn(ProgramNames()),
-                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+                         [](const testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;  // a test name takes no '-'
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace randomkeys

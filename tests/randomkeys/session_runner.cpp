@@ -83,12 +83,15 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   const GameVariant& variant = program_.variants[variantIndex];
   const std::size_t length = 1 + random.Below(program_.longestSession);
   const PreparedGame& game = Game(variantIndex);
+  const std::string opening =
+      program_.openings.empty() ? std::string() : program_.openings[random.Below(program_.openings.size())];
 
   SessionResult result;
   result.seed = seed;
   result.variant = variant.name;
   KeyStream stream(random.Next(), program_.keys, length);
   StreamedBackend backend(stream);
+  backend.AddKeys(opening);
   int exitCode = 0;
   {
     const CrashNote note(program_.name + " died in a session on the " + variant.name + "; " +
@@ -110,6 +113,10 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   result.keys = backend.KeysTaken();
 
   GameFiles after = ReadGameFiles(game.Dir());
+  for (const auto& [name, state] : after) {
+    const auto before = game.Files().find(name);
+    if (before == game.Files().end() || before->second.bytes != state.bytes) result.changedFiles.push_back(name);
+  }
   for (std::string& fault : CheckFiles(game.Files(), after, variant.rules)) result.faults.push_back(std::move(fault));
   const SessionOutcome outcome{result.endedByItself, exitCode, result.keys, game.Files(), after, backend};
   RunChecks(program_.checks, outcome, result.faults);
@@ -134,6 +141,7 @@ Figures SessionRunner::Run(std::uint64_t firstSeed, std::size_t keys) {
     figures.keys += session.keys;
     ++figures.sessions;
     ++figures.sessionsByVariant[session.variant];
+    for (const std::string& name : session.changedFiles) ++figures.sessionsByChangedFile[name];
     if (!session.endedByItself) ++figures.endedByStreamEnd;
     if (!session.faults.empty()) figures.failed.push_back(std::move(session));
   }

@@ -20,6 +20,7 @@ struct SessionResult {
   std::string variant;
   std::size_t keys = 0;  // keys the program read
   bool endedByItself = false;
+  std::vector<std::string> changedFiles;  // the files the session wrote, added or removed
   std::vector<std::string> faults;
 };
 
@@ -28,6 +29,7 @@ struct Figures {
   std::size_t sessions = 0;
   std::size_t endedByStreamEnd = 0;
   std::map<std::string, std::size_t> sessionsByVariant;
+  std::map<std::string, std::size_t> sessionsByChangedFile;  // how deep the streams got
   std::vector<SessionResult> failed;  // the sessions that found faults
   std::size_t FaultsFound() const;
 };

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
       for (const auto& [variant, sessions] : figures.sessionsByVariant) {
         std::printf("  %zu sessions on the %s\n", sessions, variant.c_str());
       }
+      for (const auto& [name, sessions] : figures.sessionsByChangedFile) {
+        std::printf("  %zu sessions wrote %s\n", sessions, name.c_str());
+      }
       faults += figures.FaultsFound();
     }
     return faults == 0 ? 0 : 1;

@@ -1,9 +1,10 @@
 // The editor under random keys: start-up with its guards, the title screen, the main
-// menu and the exit with its news lines, on a sound demo game, on a game that lacks a
-// file, and on a tournament game whose marker another tool hid.
+// menu, the player and monster editors with the merger, and the exit with its news
+// lines, on a demo game with marked bytes, on a game that lacks a file, and on a
+// tournament game whose marker another tool hid. Two more entries start in the player
+// and the monster editor and weight their keys so that a stream gets deep into them.
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -11,6 +12,9 @@
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/ship_record.h"
+#include "tests/randomkeys/editor_game.h"
+#include "tests/randomkeys/monster_checks.h"
+#include "tests/randomkeys/player_checks.h"
 #include "tests/randomkeys/program_under_test.h"
 #include "tools/tarnworld/demo_world.h"
 #include "wardesk/shell/editor_program.h"
@@ -23,15 +27,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string kNewsFile(common::kFrontierFileName);
 const std::string kShipFile(common::kShipFileName);
-
-// The game's files group-writable, as a BBS install keeps them, so that a file the
-// editor replaces is seen to keep its mode.
-void DemoGame(const std::string& dir) {
-  worldgen::WriteDemoWorld(dir, {});
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    ::chmod(entry.path().c_str(), 0664);
-  }
-}
 
 void GameWithoutNukemFile(const std::string& dir) {
   worldgen::WorldOptions options;
@@ -65,24 +60,58 @@ gamedata::NewsRecord NewsRecordOf(char kind, std::string_view text) {
   return record;
 }
 
-// The news lines of one run: three at the start once the title screen took its key,
-// two more at a normal end.
-std::optional<std::string> NewsLinesOfOneRun(const SessionOutcome& outcome) {
-  const std::pair<char, std::string_view> lines[] = {
-      {'D', ""}, {'S', "EDITING : Loading Editor for TARN"}, {'S', " "}, {'S', "EDITING : Editing Complete"}, {'D', ""}};
-  const std::size_t expected = outcome.endedByItself ? 5 : (outcome.keysTaken == 0 ? 0 : 3);
-  const Bytes appended = Appended(outcome, kNewsFile);
-  if (appended.size() != expected * gamedata::kNewsRecordSize) {
-    return std::to_string(appended.size()) + " bytes appended to the news log, not " + std::to_string(expected) +
-           " lines";
+bool SameSignificantBytes(const gamedata::NewsRecord& expected, const std::uint8_t* at) {
+  // The kind and the text as far as its length byte says; the bytes behind are not named.
+  const std::size_t significant = 2 + expected.bytes[1];
+  return std::equal(expected.bytes.begin(), expected.bytes.begin() + static_cast<std::ptrdiff_t>(significant), at);
+}
+
+// A line an editor writes while it runs: its opening and closing lines, or a news line
+// (kind "N", its marker in front) of a save, a delete or a disbanded squadron.
+bool EditorNewsLine(const std::uint8_t* at) {
+  gamedata::NewsRecord record;
+  std::copy_n(at, record.bytes.size(), record.bytes.begin());
+  if (record.bytes[1] > gamedata::kNewsRecordSize - 2) return false;
+  if (record.Kind() == 'N') return record.Text().rfind(gamedata::NewsLineText('N', ""), 0) == 0;
+  if (record.Kind() != 'S') return false;
+  for (std::string_view text : {"FUNCTION :[ Player Editor Loaded", "FUNCTION :[ Monster Editor Loaded", " "}) {
+    if (record.Text() == text) return true;
   }
-  for (std::size_t i = 0; i < expected; ++i) {
-    const auto record = NewsRecordOf(lines[i].first, lines[i].second);
-    const auto at = appended.begin() + static_cast<std::ptrdiff_t>(i * gamedata::kNewsRecordSize);
-    // The kind and the text as far as its length byte says; the bytes behind are not named.
-    const std::size_t significant = 2 + record.bytes[1];
-    if (!std::equal(record.bytes.begin(), record.bytes.begin() + static_cast<std::ptrdiff_t>(significant), at)) {
-      return "news line " + std::to_string(i + 1) + " of the run is not \"" + std::string(lines[i].second) + "\"";
+  return false;
+}
+
+// The news lines of one run: three at the start once the title screen took its key, two
+// more at the end of a run that ended normally, and between them only whole lines the
+// editors write.
+std::optional<std::string> NewsLinesOfOneRun(const SessionOutcome& outcome) {
+  const std::pair<char, std::string_view> opening[] = {
+      {'D', ""}, {'S', "EDITING : Loading Editor for TARN"}, {'S', " "}};
+  const std::pair<char, std::string_view> closing[] = {{'S', "EDITING : Editing Complete"}, {'D', ""}};
+  const Bytes appended = Appended(outcome, kNewsFile);
+  constexpr std::size_t kSize = gamedata::kNewsRecordSize;
+  if (appended.size() % kSize != 0) return std::to_string(appended.size()) + " bytes appended to the news log";
+  const std::size_t lines = appended.size() / kSize;
+  if (outcome.keysTaken == 0) {
+    return lines == 0 ? std::nullopt : std::optional<std::string>("news lines before the title screen took a key");
+  }
+  const bool closed = outcome.endedByItself && outcome.exitCode == 0;
+  const std::size_t least = std::size(opening) + (closed ? std::size(closing) : 0);
+  if (lines < least) return std::to_string(lines) + " news lines, fewer than " + std::to_string(least);
+  for (std::size_t i = 0; i < std::size(opening); ++i) {
+    if (!SameSignificantBytes(NewsRecordOf(opening[i].first, opening[i].second), &appended[i * kSize])) {
+      return "news line " + std::to_string(i + 1) + " of the run is not \"" + std::string(opening[i].second) + "\"";
+    }
+  }
+  const std::size_t closingFrom = closed ? lines - std::size(closing) : lines;
+  for (std::size_t i = closingFrom; i < lines; ++i) {
+    const auto& line = closing[i - closingFrom];
+    if (!SameSignificantBytes(NewsRecordOf(line.first, line.second), &appended[i * kSize])) {
+      return "news line " + std::to_string(i + 1) + " of the run is not \"" + std::string(line.second) + "\"";
+    }
+  }
+  for (std::size_t i = std::size(opening); i < closingFrom; ++i) {
+    if (!EditorNewsLine(&appended[i * kSize])) {
+      return "news line " + std::to_string(i + 1) + " of the run is no line an editor writes";
     }
   }
   return std::nullopt;
@@ -115,11 +144,36 @@ std::optional<std::string> LockedOutBeforeAnyKey(const SessionOutcome& outcome) 
   return std::nullopt;
 }
 
+// The checks every session on the editor's game makes, whichever screen it reached.
+std::vector<NamedCheck> EditorGameChecks() {
+  return {{"news lines of one run", NewsLinesOfOneRun},
+          {"ship record as read", ShipRecordAsRead},
+          {"every player's squadron exists", SquadronsOfPlayersExist},
+          {"no two squadrons with one name", SquadronNamesDiffer},
+          {"bank records 100 and beyond untouched", BankRecordsBeyondUntouched},
+          {"player bytes no screen names", PlayerBytesNoScreenNames},
+          {"level counts match the blocks", LevelCountsMatchBlocks},
+          {"written monsters in their blocks", WrittenMonstersInTheirBlocks},
+          {"monster bytes no screen names", MonsterBytesNoScreenNames},
+          {"merged file absent or whole", MergedFileAbsentOrWhole}};
+}
+
+GameVariant EditorGameVariant(int weight) {
+  return {"demo game", weight, EditorGame, EditorFileRules(), EditorGameChecks()};
+}
+
+ProgramUnderTest EditorProgram(std::string name) {
+  ProgramUnderTest program;
+  program.name = std::move(name);
+  program.run = [](console::Console& con) { return wardesk::RunEditor(con, {}); };
+  program.checks = {{"a normal end is exit code 0", NormalEndIsExitCodeZero}};
+  return program;
+}
+
 }  // namespace
 
 ProgramUnderTest WardeskUnderTest() {
-  ProgramUnderTest program;
-  program.name = "wardesk";
+  ProgramUnderTest program = EditorProgram("wardesk");
   // The main menu's letters, with Esc rare enough that a session stays a while.
   program.keys = {.commandLetters = "BMNPTW",
                   .commands = 30,
@@ -133,21 +187,60 @@ ProgramUnderTest WardeskUnderTest() {
                   .controlKeys = 5,
                   .anyCode = 2};
   program.longestSession = 120;
-  program.run = [](console::Console& con) { return wardesk::RunEditor(con, {}); };
-  program.checks = {{"a normal end is exit code 0", NormalEndIsExitCodeZero}};
-
-  const std::vector<FileRule> startAndEnd = {
-      {kNewsFile, FileChange::kAppendRecords, gamedata::kNewsRecordSize, {}},
-      {kShipFile, FileChange::kRecordsInPlace, gamedata::kShipRecordSize, gamedata::kShipLayout},
-  };
   program.variants = {
-      {"demo game", 18, DemoGame, startAndEnd,
-       {{"news lines of one run", NewsLinesOfOneRun}, {"ship record as read", ShipRecordAsRead}}},
+      EditorGameVariant(18),
       {"a game file missing", 1, GameWithoutNukemFile, {}, {{"lists the missing file", ListsTheMissingFile}}},
       {"tournament lock-out", 1, TournamentGameWithMarker,
        {{kNewsFile, FileChange::kAppendText, 0, {}}},
        {{"locked out before any key", LockedOutBeforeAnyKey}}},
   };
+  return program;
+}
+
+// Straight into the player editor (the demo game's players and squadrons): its field letters and digits, "+" and "-", the
+// function keys of its screens, and numbers and names for the entries they ask.
+ProgramUnderTest PlayerEditorUnderTest() {
+  ProgramUnderTest program = EditorProgram("wardesk-players");
+  // Also with a player loaded: the leader of squadron 7 with a loan and a base, the
+  // prisoner, a plain player.
+  program.openings = {"x P", "x P F1 \"23\" Enter", "x P F1 \"38\" Enter", "x P F1 \"7\" Enter"};
+  program.keys = {.commandLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-",
+                  .commands = 30,
+                  .digits = 16,
+                  .text = 8,
+                  .functionKeys = 14,
+                  .cursorKeys = 4,
+                  .enter = 14,
+                  .esc = 2,
+                  .yesNo = 10,
+                  .controlKeys = 1,
+                  .anyCode = 1};
+  program.longestSession = 240;
+  program.variants = {EditorGameVariant(1)};
+  return program;
+}
+
+// Straight into the monster editor: its field letters, "+" and "-", load, add, erase,
+// save and the merger on the function keys, and the merge source's one-letter name.
+ProgramUnderTest MonsterEditorUnderTest() {
+  ProgramUnderTest program = EditorProgram("wardesk-monsters");
+  // Also with a monster of level 0, 2 or 6 loaded, at the merger's file question, and
+  // at its last question with the merge source chosen.
+  program.openings = {"x M", "x M F1 \"5\" Enter", "x M F1 \"55\" Enter", "x M F1 \"255\" Enter",
+                      "x M F5 Y", "x M F5 Y \"" + std::string(kMergeSourceName) + "\" Enter"};
+  program.keys = {.commandLetters = "ABCDEFGHIJKLMN+-",
+                  .commands = 30,
+                  .digits = 16,
+                  .text = 6,
+                  .functionKeys = 14,
+                  .cursorKeys = 4,
+                  .enter = 16,
+                  .esc = 2,
+                  .yesNo = 12,
+                  .controlKeys = 1,
+                  .anyCode = 1};
+  program.longestSession = 240;
+  program.variants = {EditorGameVariant(1)};
   return program;
 }
 

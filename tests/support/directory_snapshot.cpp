@@ -40,7 +40,13 @@ DirectorySnapshot TakeSnapshot(const std::string& dir) {
     if (!entry.is_regular_file() || entry.is_symlink()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     FileImage image;
-    image.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one piece: the failing-step runs take a snapshot after every run, and a
+    // character at a time is slow under the sanitizers.
+    in.seekg(0, std::ios::end);
+    image.bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(image.bytes.data()), static_cast<std::streamsize>(image.bytes.size()));
+    image.bytes.resize(static_cast<std::size_t>(in.gcount()));
     struct stat st {};
     if (::stat(entry.path().c_str(), &st) == 0) image.mode = st.st_mode & 07777;
     snapshot[entry.path().filename().string()] = std::move(image);
@@ -63,11 +69,15 @@ void RestoreSnapshot(const std::string& dir, const DirectorySnapshot& snapshot) 
 }
 
 std::vector<std::string> FindDamage(const DirectorySnapshot& before, const DirectorySnapshot& clean,
-                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules) {
+                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules,
+                                    const FileHistory& history) {
   std::vector<std::string> damage;
+  static const std::vector<std::vector<std::uint8_t>> kNoForms;
   for (const auto& [name, image] : now) {
     const FileImage* oldImage = Find(before, name);
     const FileImage* newImage = Find(clean, name);
+    const auto formsFound = history.find(name);
+    const auto& forms = formsFound == history.end() ? kNoForms : formsFound->second;
     if (oldImage == nullptr && newImage == nullptr) {
       damage.push_back(name + ": left behind");
       continue;
@@ -75,7 +85,8 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
     const std::size_t size = RecordSizeFor(rules, name);
     if (size == 0) {
       if ((oldImage == nullptr || image.bytes != oldImage->bytes) &&
-          (newImage == nullptr || image.bytes != newImage->bytes)) {
+          (newImage == nullptr || image.bytes != newImage->bytes) &&
+          std::find(forms.begin(), forms.end(), image.bytes) == forms.end()) {
         damage.push_back(name + (image.bytes.empty() ? ": emptied" : ": neither its old nor its new bytes"));
       }
       continue;
@@ -96,7 +107,10 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
       const std::uint8_t* newRecord = RecordOf(newImage, n, size);
       const bool isOld = oldRecord != nullptr && std::equal(record, record + size, oldRecord);
       const bool isNew = newRecord != nullptr && std::equal(record, record + size, newRecord);
-      if (!isOld && !isNew) damage.push_back(name + ": record " + std::to_string(n) + " torn");
+      const bool isAForm = std::any_of(forms.begin(), forms.end(), [&](const std::vector<std::uint8_t>& form) {
+        return (n + 1) * size <= form.size() && std::equal(record, record + size, form.data() + n * size);
+      });
+      if (!isOld && !isNew && !isAForm) damage.push_back(name + ": record " + std::to_string(n) + " torn");
     }
   }
   for (const auto& [name, image] : before) {

@@ -31,11 +31,18 @@ struct RecordRule {
   std::size_t recordSize = 0;
 };
 
+// The forms a file took between the writes of a session in which nothing failed, by
+// name: a session that writes a record twice leaves it whole in its first new form when
+// it stops between the two writes.
+using FileHistory = std::map<std::string, std::vector<std::vector<std::uint8_t>>>;
+
 // What is wrong with `now`, one line per fault: a name neither `before` nor `clean` has
 // (a file left behind), a file of `before` that `clean` keeps but `now` lacks, a size
 // that is not whole records, a file shorter than both its old and its new form, and a
-// record (or a whole file) that is neither its old nor its new bytes.
+// record (or a whole file) that is neither its old nor its new bytes nor those of a form
+// in `history`.
 std::vector<std::string> FindDamage(const DirectorySnapshot& before, const DirectorySnapshot& clean,
-                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules);
+                                    const DirectorySnapshot& now, const std::vector<RecordRule>& rules,
+                                    const FileHistory& history = {});
 
 }  // namespace testsupport

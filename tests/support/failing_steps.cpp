@@ -1,6 +1,9 @@
 #include "tests/support/failing_steps.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "fileio/directory_names.h"
 #include "fileio/run_time_error.h"
@@ -20,6 +23,34 @@ SessionEnd RunOnce(const FailingStepsPlan& plan, const DirectorySnapshot& before
   const ArmedFileSteps armed(watcher);
   return plan.session();
 }
+
+// Records the steps and the form a written file has when the session turns from it to
+// another file: the steps in a row on one file (parts of one record, say) make one change.
+class FormRecorder : public StepRecorder {
+ public:
+  fileio::StepFault Before(const fileio::FileStepEvent& event) override {
+    const fileio::StepFault fault = StepRecorder::Before(event);
+    const RecordedStep& step = Steps().back();
+    if (step.path != written_) TakeWrittenForm();
+    if (step.step == FileStep::kWrite) written_ = step.path;
+    return fault;
+  }
+
+  // Takes the form the last writes left; called once more after the session.
+  void TakeWrittenForm() {
+    if (written_.empty()) return;
+    std::ifstream in(written_, std::ios::binary);
+    history_[std::filesystem::path(written_).filename().string()].emplace_back(
+        std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    written_.clear();
+  }
+
+  const FileHistory& History() const { return history_; }
+
+ private:
+  std::string written_;
+  FileHistory history_;
+};
 
 std::string Numbers(const std::set<int>& numbers) {
   std::string text;
@@ -65,8 +96,9 @@ FailingStepsResult RunWithEachStepFailing(const FailingStepsPlan& plan) {
   FailingStepsResult result;
   const DirectorySnapshot before = TakeSnapshot(plan.dir);
 
-  StepRecorder recorder;
+  FormRecorder recorder;
   result.clean = RunOnce(plan, before, recorder);
+  recorder.TakeWrittenForm();
   result.steps = recorder.Steps();
   const DirectorySnapshot clean = TakeSnapshot(plan.dir);
   if (result.clean.runTimeError) {
@@ -100,7 +132,7 @@ FailingStepsResult RunWithEachStepFailing(const FailingStepsPlan& plan) {
       ++result.carriedOn;
     }
 
-    std::vector<std::string> damage = FindDamage(before, clean, now, plan.records);
+    std::vector<std::string> damage = FindDamage(before, clean, now, plan.records, recorder.History());
     if (plan.extraCheck) {
       for (std::string& line : plan.extraCheck(before, now)) damage.push_back(std::move(line));
     }

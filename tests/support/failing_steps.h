@@ -3,8 +3,9 @@
 // with that step failing as a real disk fails it, and checks each run: the program ends
 // with the run-time error that the errno table gives and shows its report, or it carries
 // on where the design leaves the step unchecked; and either way every file of the
-// directory holds only whole records, each its old or its new bytes, and no temporary
-// file is left behind. Each later program adds only its own session.
+// directory holds only whole records, each its old or its new bytes or a form the run in
+// which nothing failed left when it turned from writing that file to another file, and
+// no temporary file is left behind. Each later program adds only its own session.
 #include <functional>
 #include <set>
 #include <string>

@@ -1,11 +1,13 @@
 #include "wardesk/monsters/level_merge.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "console/colours.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/monster_records.h"
-#include "wardesk/monsters/monster_search.h"
+#include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
 
@@ -63,6 +65,17 @@ std::pair<int, int> SourceRange(int level, const gamedata::LevelCounts& sourceCo
   return {first, last};
 }
 
+// The names of the copy's monsters among records 1 to the last of level 6, in capitals:
+// a monster of the second file whose name is among them is a duplicate. The copy is
+// searched in memory: the file holds the same bytes, and reading it again for every
+// monster of the second file would take thousands of file steps.
+std::set<std::string> NamesInCopy(const MergedImage& copy, const gamedata::LevelCounts& counts) {
+  std::set<std::string> names;
+  const int last = gamedata::LastUsedSlot(gamedata::kTopMonsterLevel, counts);
+  for (int n = 1; n <= last; ++n) names.insert(UpperCase(gamedata::Get(copy.Monster(n), MonsterRecord::kName)));
+  return names;
+}
+
 }  // namespace
 
 MergedImage CopyMonsterFile(MonsterSession& session) {
@@ -84,6 +97,8 @@ MergedImage CopyMonsterFile(MonsterSession& session) {
 void MergeLevels(MonsterSession& session, const fileio::RecordFile& source, const gamedata::LevelCounts& sourceCounts,
                  MergeResult& result) {
   UiState& ui = session.ui;
+  // Taken before any addition: a monster added here is no duplicate of a later one.
+  const std::set<std::string> namesInCopy = NamesInCopy(result.image, session.counts);
   for (int level = 0; level <= gamedata::kTopMonsterLevel; ++level) {
     ClearPromptRow(ui);
     ui.con.TextColor(console::kGreen);
@@ -98,7 +113,7 @@ void MergeLevels(MonsterSession& session, const fileio::RecordFile& source, cons
       if (name.empty()) continue;
       ShowComparing(ui, name);
       ui.con.Delay(kComparePauseMs);
-      if (SearchMonsters(session, name, SearchMode::kExact)) {
+      if (namesInCopy.contains(UpperCase(name))) {
         result.log.push_back(name + " is a duplicate.");
         continue;
       }

@@ -116,6 +116,8 @@ void SaveMonster(MonsterSession& session) {
   }
   session.ctx.LogNews('N', "Monster [" + name + "] modified and saved to disk");
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(*session.number), session.record);
+  // A new monster counts in the file's header from its first save on.
+  if (session.pendingAdd) gamedata::WriteLevelCounts(session.file, session.counts);
   ui.dataChanged = false;
   session.pendingAdd = false;
   ShowNotice(ui, "The " + name + " has been saved to disk!", kMonsterPromptRow);
@@ -140,12 +142,21 @@ void EraseMonster(MonsterSession& session) {
   }
   session.ctx.LogNews('N', "Monster [" + session.Name() + "] deleted!");
   ClearNamedFields(session.record, 0);
-  gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), session.record);
-  if (insideLevel) {
-    --count;
+  // The file never shows an empty record inside a level's counted range, not even
+  // between two of these writes: the game may read it meanwhile, and a failing step
+  // ends the program there.
+  if (insideLevel && last != n) {
     // The level's last monster fills the hole; its old slot keeps a copy, now outside
-    // the level.
-    if (last != n) gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), ReadMonster(session, last));
+    // the level once the lowered count is in the header.
+    gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), ReadMonster(session, last));
+    --count;
+    gamedata::WriteLevelCounts(session.file, session.counts);
+  } else if (insideLevel) {
+    --count;
+    gamedata::WriteLevelCounts(session.file, session.counts);
+    gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), session.record);
+  } else {
+    gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), session.record);
   }
   // A new monster erased before its first save was the level's last: its slot is back.
   session.pendingAdd = false;

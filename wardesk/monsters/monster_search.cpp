@@ -23,7 +23,7 @@ void ShowSearching(UiState& ui, const std::string& upperName) {
 
 }  // namespace
 
-std::optional<int> SearchMonsters(MonsterSession& session, std::string_view text, SearchMode mode) {
+std::optional<int> SearchMonsters(MonsterSession& session, std::string_view text) {
   const std::string wanted = UpperCase(text);
   const int start = session.number.value_or(1);
   const int last = gamedata::LastUsedSlot(gamedata::kTopMonsterLevel, session.counts);
@@ -31,12 +31,8 @@ std::optional<int> SearchMonsters(MonsterSession& session, std::string_view text
   int n = start;
   for (;;) {
     const std::string name = UpperCase(gamedata::Get(ReadMonster(session, n), gamedata::MonsterRecord::kName));
-    if (mode == SearchMode::kPartial) {
-      ShowSearching(session.ui, name);
-      if (name.find(wanted) != std::string::npos && n != session.number) return n;
-    } else if (name == wanted) {
-      return n;
-    }
+    ShowSearching(session.ui, name);
+    if (name.find(wanted) != std::string::npos && n != session.number) return n;
     ++n;
     if (n > last) {
       // A second wrap means the start lay above the last monster of level 6 and every
@@ -56,7 +52,7 @@ void FindMonster(MonsterSession& session) {
   // Typing the search text changes no monster.
   ui.dataChanged = changedBefore;
   if (text.empty()) return;
-  const std::optional<int> found = SearchMonsters(session, text, SearchMode::kPartial);
+  const std::optional<int> found = SearchMonsters(session, text);
   ui.con.GotoXY(1, kMonsterPromptRow);
   ui.con.ClrEol();
   if (!found) {

@@ -158,6 +158,9 @@ void MakeNewPlayer(PlayerSession& session) {
 }
 
 void DisbandSquadron(PlayerSession& session, int squadron) {
+  // The members leave before the squadron record is emptied: a program stopped between
+  // the two leaves no player in an empty squadron.
+  gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
   auto file = gamedata::OpenGameFile(session.GamePath(), common::kSquadronFileName,
                                      gamedata::kSquadronRecordSize);
   auto record = gamedata::ReadRecord<gamedata::SquadronRecord>(file, static_cast<std::uint32_t>(squadron));
@@ -166,7 +169,6 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
   gamedata::Set(record, gamedata::SquadronRecord::kLeaderName, "");
   gamedata::WriteRecord(file, static_cast<std::uint32_t>(squadron), record);
   file.Close();
-  gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
 }
 
 void DeletePlayer(PlayerSession& session) {
@@ -177,17 +179,20 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
+  gamedata::RenamePrisoner(session.GamePath(), handle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
+  // The player's slot is blanked before his squadron is disbanded, and both before the
+  // notice waits for its key: a program stopped anywhere (a failing step, a hang-up)
+  // leaves no player that leads an empty squadron.
+  WritePlayer(session, *session.number, gamedata::BlankPlayerRecord());
   if (squadron > gamedata::kSquadronLeaderOffset) {
     DisbandSquadron(session, squadron - gamedata::kSquadronLeaderOffset);
   }
-  gamedata::RenamePrisoner(session.GamePath(), handle, "");
-  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
-  ShowNotice(ui, handle + " has been deleted!", 0);
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
-  WritePlayer(session, *session.number, gamedata::BlankPlayerRecord());
   session.number.reset();
+  ShowNotice(ui, handle + " has been deleted!", 0);
 }
 
 void SwitchPlayer(PlayerSession& session, int step) {

@@ -1,0 +1,175 @@
+#include "tests/randomkeys/editor_game.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "common/name_tables.h"
+#include "gamedata/bank_account.h"
+#include "gamedata/base_record.h"
+#include "gamedata/monster_file.h"
+#include "gamedata/monster_record.h"
+#include "gamedata/news_log.h"
+#include "gamedata/player_record.h"
+#include "gamedata/prison_record.h"
+#include "gamedata/ship_record.h"
+#include "gamedata/squadron_record.h"
+#include "tools/tarnworld/demo_world.h"
+
+namespace randomkeys {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using gamedata::PlayerRecord;
+
+Bytes ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void MarkField(Bytes& bytes, std::size_t recordSize, std::size_t record, const gamedata::FieldSpec& field) {
+  for (int element = 1; element <= field.count; ++element) {
+    const std::size_t from = gamedata::ElementOffset(field, element);
+    for (std::size_t at = from; at < from + gamedata::ElementSize(field); ++at) {
+      bytes[record * recordSize + at] = UnnamedMark(record, at);
+    }
+  }
+}
+
+void MarkPlayers(const std::string& path) {
+  Bytes bytes = ReadAll(path);
+  for (std::size_t n = gamedata::kFirstPlayer; n <= gamedata::kLastPlayer; ++n) {
+    MarkField(bytes, gamedata::kPlayerRecordSize, n, PlayerRecord::kReserved69.spec);
+    MarkField(bytes, gamedata::kPlayerRecordSize, n, PlayerRecord::kReserved215.spec);
+  }
+  WriteAll(path, bytes);
+}
+
+void MarkSquadrons(const std::string& path) {
+  Bytes bytes = ReadAll(path);
+  const std::size_t records = bytes.size() / gamedata::kSquadronRecordSize;
+  for (std::size_t n = 0; n < records; ++n) {
+    for (std::size_t at = gamedata::FieldEnd(gamedata::SquadronRecord::kAccessCode.spec);
+         at < gamedata::kSquadronRecordSize; ++at) {
+      bytes[n * gamedata::kSquadronRecordSize + at] = UnnamedMark(n, at);
+    }
+  }
+  WriteAll(path, bytes);
+}
+
+// Records 100 and beyond copy an account that a player owns, so that a screen that
+// looked past record 99 would find it.
+void AddBankRecordsBeyond(const std::string& path) {
+  Bytes bytes = ReadAll(path);
+  const std::size_t size = gamedata::kBankRecordSize;
+  std::size_t owned = gamedata::kFirstAccount;
+  for (std::size_t n = gamedata::kFirstAccount; n <= gamedata::kLastAccount; ++n) {
+    gamedata::BankAccount account;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(n * size), size, account.bytes.begin());
+    if (Get(account, gamedata::BankAccount::kAccountName) != gamedata::kFreeAccountName) {
+      owned = n;
+      break;
+    }
+  }
+  bytes.resize((gamedata::kLastAccount + 1) * size);
+  const Bytes copied(bytes.begin() + static_cast<std::ptrdiff_t>(owned * size),
+                     bytes.begin() + static_cast<std::ptrdiff_t>((owned + 1) * size));
+  for (int k = 0; k < kBankRecordsBeyond; ++k) {
+    const std::size_t n = gamedata::kLastAccount + 1 + static_cast<std::size_t>(k);
+    bytes.insert(bytes.end(), copied.begin(), copied.end());
+    bytes[n * size + size - 1] = UnnamedMark(n, size - 1);
+  }
+  WriteAll(path, bytes);
+}
+
+void MarkMonsters(const std::string& path) {
+  Bytes bytes = ReadAll(path);
+  const std::size_t size = gamedata::kMonsterRecordSize;
+  const auto& counts = gamedata::MonsterHeaderRecord::kLevelCounts.spec;
+  for (std::size_t at = 0; at < size; ++at) {
+    if (at < counts.offset || at >= gamedata::FieldEnd(counts)) bytes[at] = UnnamedMark(0, at);
+  }
+  for (std::size_t n = 1; n <= gamedata::kLastMonsterRecord; ++n) bytes[n * size + 58] = UnnamedMark(n, 58);
+  WriteAll(path, bytes);
+}
+
+// Every third used monster renamed, so that a merge adds monsters to every level.
+void WriteMergeSource(const std::string& dir) {
+  Bytes bytes = ReadAll(dir + "/" + std::string(common::kMonstersFileName));
+  const std::size_t size = gamedata::kMonsterRecordSize;
+  for (std::size_t n = 3; n <= gamedata::kLastMonsterRecord; n += 3) {
+    gamedata::MonsterRecord monster;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(n * size), size, monster.bytes.begin());
+    if (gamedata::IsEmptyMonsterSlot(monster)) continue;
+    Set(monster, gamedata::MonsterRecord::kName, "Stray " + std::to_string(n));
+    std::copy(monster.bytes.begin(), monster.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(n * size));
+  }
+  WriteAll(dir + "/" + std::string(kMergeSourceName), bytes);
+}
+
+constexpr gamedata::FieldSpec kPrisonerFields[] = {gamedata::PrisonRecord::kPrisonerName.spec,
+                                                   gamedata::PrisonRecord::kCellValue.spec};
+// Every byte of a monster record, as three runs of bytes.
+constexpr gamedata::FieldSpec kWholeMonsterRecord[] = {
+    {"Bytes0", 0, gamedata::FieldKind::kU8, 0, 255, 0},
+    {"Bytes255", 255, gamedata::FieldKind::kU8, 0, 255, 0},
+    {"Bytes510", 510, gamedata::FieldKind::kU8, 0, gamedata::kMonsterRecordSize - 510, 0},
+};
+// The player editor renames a base's owner and nothing else of a base.
+constexpr gamedata::FieldSpec kBaseOwnerFields[] = {gamedata::BaseRecord::kOwnerName.spec};
+
+}  // namespace
+
+std::uint8_t UnnamedMark(std::size_t record, std::size_t offset) {
+  return static_cast<std::uint8_t>(0xA5 ^ (record * 7 + offset * 13));
+}
+
+void EditorGame(const std::string& dir) {
+  worldgen::WriteDemoWorld(dir, {});
+  const std::string path = dir + "/";
+  MarkPlayers(path + std::string(common::kUserFileName));
+  MarkSquadrons(path + std::string(common::kSquadronFileName));
+  AddBankRecordsBeyond(path + std::string(common::kBankFileName));
+  MarkMonsters(path + std::string(common::kMonstersFileName));
+  WriteMergeSource(dir);
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    ::chmod(entry.path().c_str(), 0664);
+  }
+}
+
+const std::vector<FileRule>& EditorFileRules() {
+  static const std::vector<FileRule> rules = {
+      {std::string(common::kFrontierFileName), FileChange::kAppendRecords, gamedata::kNewsRecordSize, {}},
+      {std::string(common::kShipFileName), FileChange::kRecordsInPlace, gamedata::kShipRecordSize,
+       gamedata::kShipLayout},
+      {std::string(common::kUserFileName), FileChange::kRecordsInPlace, gamedata::kPlayerRecordSize,
+       gamedata::kPlayerLayout},
+      {std::string(common::kBankFileName), FileChange::kRecordsInPlace, gamedata::kBankRecordSize,
+       gamedata::kBankLayout},
+      {std::string(common::kSquadronFileName), FileChange::kRecordsInPlace, gamedata::kSquadronRecordSize,
+       gamedata::kSquadronLayout},
+      {std::string(common::kPrisonFileName), FileChange::kRecordsInPlace, gamedata::kPrisonRecordSize,
+       kPrisonerFields},
+      {std::string(common::kBasesFileName), FileChange::kRecordsInPlace, gamedata::kBaseRecordSize,
+       kBaseOwnerFields},
+      // A monster that fills an erased one's place moves with every byte of its record:
+      // the monster checks follow the bytes no field names.
+      {std::string(common::kMonstersFileName), FileChange::kRecordsInPlace, gamedata::kMonsterRecordSize,
+       kWholeMonsterRecord},
+      {std::string(kMergedFileName), FileChange::kReplacedWhole, gamedata::kMonsterRecordSize, {}},
+      {std::string(kMergeLogName), FileChange::kReplacedWhole, 0, {}},
+  };
+  return rules;
+}
+
+}  // namespace randomkeys
