@@ -58,7 +58,7 @@ TEST(TerminalBytes, OneFieldChangeSendsWhatItsCellsNeed) {
   int stepsSeen = 0;
   for (const bench::Session& session : bench::BenchSessions()) {
     const bench::CapturedSession captured = bench::CaptureSession(session);
-    const bench::StepBytes renderer = bench::RendererBytes(captured);
+    const bench::StepBytes renderer = bench::RendererBytes(captured, bench::XtermTraits());
     const bench::StepBytes floor = bench::FloorBytes(captured);
     for (std::size_t i = 0; i < session.steps.size(); ++i) {
       if (!session.steps[i].label.ends_with(bench::kOneFieldChange)) continue;
