@@ -29,12 +29,17 @@ void RestoreSnapshot(const std::string& dir, const DirectorySnapshot& snapshot);
 struct RecordRule {
   std::string pattern;
   std::size_t recordSize = 0;
+  // A log that runs on: its old records stay, and the records added behind them are
+  // only counted whole, not compared, since a run that ends early adds other lines than
+  // the run in which nothing failed.
+  bool appendedRecordsVary = false;
 };
 
 // What is wrong with `now`, one line per fault: a name neither `before` nor `clean` has
 // (a file left behind), a file of `before` that `clean` keeps but `now` lacks, a size
 // that is not whole records, a file shorter than both its old and its new form, and a
-// record (or a whole file) that is neither its old nor its new bytes.
+// record (or a whole file) that is neither its old nor its new bytes; of a log that runs
+// on, only its old records are compared.
 std::vector<std::string> FindDamage(const DirectorySnapshot& before, const DirectorySnapshot& clean,
                                     const DirectorySnapshot& now, const std::vector<RecordRule>& rules);
 
