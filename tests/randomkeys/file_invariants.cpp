@@ -32,6 +32,7 @@ bool StartsWith(const Bytes& bytes, const Bytes& front) {
 
 std::string Checked(const std::string& name, const FileState& before, const FileState& after, const FileRule* rule) {
   if (after.directory != before.directory) return name + ": a file became a directory or the other way round";
+  if (rule && rule->change == FileChange::kWholeFile) return {};
   if (after.mode != before.mode) return name + ": its mode changed";
   if (!rule) return after.bytes == before.bytes ? std::string() : name + ": changed, but the program never writes it";
 
@@ -60,16 +61,21 @@ std::vector<std::string> CheckFiles(const GameFiles& before, const GameFiles& af
   std::vector<std::string> faults;
   for (const auto& [name, state] : before) {
     const auto found = after.find(name);
+    const FileRule* rule = RuleFor(rules, name);
     if (found == after.end()) {
+      if (rule && rule->change == FileChange::kWholeFile) continue;
       faults.push_back(name + ": gone");
       continue;
     }
-    if (std::string fault = Checked(name, state, found->second, RuleFor(rules, name)); !fault.empty()) {
+    if (std::string fault = Checked(name, state, found->second, rule); !fault.empty()) {
       faults.push_back(std::move(fault));
     }
   }
   for (const auto& [name, state] : after) {
-    if (!before.contains(name)) faults.push_back(name + ": appeared");
+    const FileRule* rule = RuleFor(rules, name);
+    if (!before.contains(name) && !(rule && rule->change == FileChange::kWholeFile)) {
+      faults.push_back(name + ": appeared");
+    }
   }
   return faults;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a session may have done to the game directory. A file that no rule names is left
 // as it was, byte for byte and mode for mode; no entry appears or vanishes. A file a rule
-// names holds whole records, and the bytes the program never names stay as they were.
+// names holds whole records, and the bytes the program never names stay as they were;
+// a file of a kWholeFile rule is left to the program's own checks.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@ enum class FileChange {
   kAppendRecords,
   // The old bytes stay in front; anything may follow (plain text lines).
   kAppendText,
+  // Created, replaced, marked or erased whole by the program (a settings file, a marker):
+  // it may come and go and its mode may change; the program's own checks judge it.
+  kWholeFile,
 };
 
 struct FileRule {

@@ -44,6 +44,9 @@ struct GameVariant {
 struct ProgramUnderTest {
   std::string name;
   KeyMix keys;
+  // The share of the entries read with keys and mouse together that are mouse reports,
+  // in percent (0 for a program that takes no mouse).
+  int mousePercent = 0;
   std::size_t longestSession = 100;  // a session's stream holds 1 to this many keys
   // Runs the program in the current directory (the game's) and gives its exit code.
   std::function<int(console::Console& con)> run;
@@ -57,5 +60,6 @@ const ProgramUnderTest* FindProgramUnderTest(const std::string& name);
 
 // The entries, one per program.
 ProgramUnderTest WardeskUnderTest();
+ProgramUnderTest ZuverirUnderTest();
 
 }  // namespace randomkeys

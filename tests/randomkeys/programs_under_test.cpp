@@ -5,7 +5,7 @@ namespace randomkeys {
 // The line utilities (griddump, gridsplit) read no keys; the failing-step runs and the
 // fuzz targets cover them.
 const std::vector<ProgramUnderTest>& ProgramsUnderTest() {
-  static const std::vector<ProgramUnderTest> programs = {WardeskUnderTest()};
+  static const std::vector<ProgramUnderTest> programs = {WardeskUnderTest(), ZuverirUnderTest()};
   return programs;
 }
 

@@ -88,7 +88,7 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   result.seed = seed;
   result.variant = variant.name;
   KeyStream stream(random.Next(), program_.keys, length);
-  StreamedBackend backend(stream);
+  StreamedBackend backend(stream, program_.mousePercent, random.Next());
   int exitCode = 0;
   {
     const CrashNote note(program_.name + " died in a session on the " + variant.name + "; " +
