@@ -90,4 +90,5 @@ printf '| comments first\r\n\r\n   \r\nthe keep bbs\r\n2:280/1\r\n  |\r\nrival b
 printf 'A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\nL\nM beyond the twelfth\n' > "$z/lf-line-ends-thirteen-lines"
 { printf 'x%.0s' $(seq 300); printf '|\r\n'; printf '\tspaced\t|x\r\nlast without line end'; } > "$z/long-line-and-tabs"
 printf 'BBS\x1aAFTER EOF\r\n\xb0\xdb CP437\r\n\r\r\n' > "$z/ctrl-z-and-cp437"
+# (value-cut-at-80-ends-in-blanks is an input a fuzzing run found, kept as it was found)
 echo "seeds written to $corpus"

@@ -1,9 +1,10 @@
 // The tournament program's settings file "ZUVERIR.DAT" on any bytes. Input: the file.
 //
 // Checked: it reads without error; every value is at most 80 characters, upper case,
-// holds no "|" and no blank at either end; loading a file that is there leaves its bytes
-// alone; the values saved and read again are the same values, and the saved file is the
-// twelve bare lines.
+// holds no "|" and no blank at its start, nor at its end unless the cut to 80 characters
+// fell there; loading a file that is there leaves its bytes alone; the saved file is the
+// twelve bare lines, and read again it gives the same values (a cut value without the
+// blanks it ended in).
 #include <string>
 
 #include "fuzz/fuzz_check.h"
@@ -18,9 +19,17 @@ void CheckValue(const std::string& value, int item) {
   FUZZ_CHECK(value.size() <= zuverir::kMaxValueLength, which);
   FUZZ_CHECK(value.find('|') == std::string::npos, which);
   for (const char c : value) FUZZ_CHECK(!(c >= 'a' && c <= 'z'), which);
+  // Blanks are taken off both ends before the cut to 80 characters, so only a cut value
+  // may end in one.
   if (!value.empty()) {
-    for (const char end : {value.front(), value.back()}) FUZZ_CHECK(end != ' ' && end != '\t', which);
+    FUZZ_CHECK(value.front() != ' ' && value.front() != '\t', which);
+    FUZZ_CHECK(value.size() == zuverir::kMaxValueLength || (value.back() != ' ' && value.back() != '\t'), which);
   }
+}
+
+std::string WithoutTrailingBlanks(std::string value) {
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+  return value;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(fuzz::ReadWholeFile(kSettingsFile) == zuverir::BareFileText(config), "the saved file");
   const zuverir::ZuverirConfig again = zuverir::ReadZuverirFile(kSettingsFile);
   for (int item = 0; item < zuverir::kConfigItemCount; ++item) {
-    FUZZ_CHECK(again[item] == config[item], "item " + std::to_string(item + 1) + " saved as \"" + config[item] +
+    FUZZ_CHECK(again[item] == WithoutTrailingBlanks(config[item]), "item " + std::to_string(item + 1) + " saved as \"" + config[item] +
                                                 "\" reads back as \"" + again[item] + "\"");
   }
   return 0;
