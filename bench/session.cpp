@@ -42,6 +42,10 @@ class RecordingBackend : public console::ScriptedBackend {
     if (wait) NoteWait();
     return ScriptedBackend::PeekKey(wait);
   }
+  std::optional<console::InputEvent> ReadInput(bool wait) override {
+    if (wait) NoteWait();
+    return ScriptedBackend::ReadInput(wait);
+  }
 
   std::vector<CapturedStep> TakeSteps() { return std::move(steps_); }
 
@@ -68,7 +72,11 @@ CapturedSession CaptureSession(const Session& session) {
   console::Console con(backend);
   CapturedSession captured;
   captured.name = session.name;
-  captured.exitCode = session.run(con);
+  try {
+    captured.exitCode = session.run(con);
+  } catch (const console::ScriptExhausted&) {
+    if (!session.stopsWaiting) throw;
+  }
   captured.steps = backend.TakeSteps();
   return captured;
 }

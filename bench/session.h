@@ -25,6 +25,9 @@ struct Session {
   // Runs the program on `con` in the current directory and returns its exit code.
   std::function<int(console::Console& con)> run;
   std::vector<SessionStep> steps;
+  // The program is left waiting for input after the last step, so that its way out is
+  // not measured (a session of one screen's moves); otherwise the keys end the program.
+  bool stopsWaiting = false;
 };
 
 struct CapturedStep {
@@ -40,7 +43,8 @@ struct CapturedSession {
 
 // Runs the session and keeps its frames. Throws std::invalid_argument when the first step
 // has keys or a later one has none, and console::ScriptExhausted when the program waits
-// for more keys than the session gives it.
+// for more keys than the session gives it (unless the session stops waiting; its exit
+// code is then 0).
 CapturedSession CaptureSession(const Session& session);
 
 // Bytes per step: `drawFrame` is handed every frame of the session in order and returns

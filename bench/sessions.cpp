@@ -1,5 +1,7 @@
 #include "bench/sessions.h"
 
+#include "bench/editor_sessions.h"
+
 #include "wardesk/shell/editor_program.h"
 
 namespace bench {
@@ -59,7 +61,13 @@ const std::vector<Session>& BenchSessions() {
            {"Esc: closing lines and exit", "Esc"},
        }},
   };
-  return sessions;
+  // The base, wasteland and map editors and the tournament program's menus follow.
+  static const std::vector<Session> withEditors = [] {
+    std::vector<Session> all = sessions;
+    for (Session& session : EditorBenchSessions()) all.push_back(std::move(session));
+    return all;
+  }();
+  return withEditors;
 }
 
 }  // namespace bench

@@ -82,4 +82,13 @@ keys text-and-utf8 "Hello, world" "K\xc3\xb6ln \xe2\x96\x91\xe2\x95\x94" "\xe2\x
 keys reports-dropped "$E[I" "$E[O" "$E[200~paste$E[201~" "$E[8;50;80t" "$E[12;40R" "$E[?1;2c" \
   "$E[1;5" "x"
 keys one-burst-many-keys "a$E[Ab${E}OP\xc3\xa9$E[<0;1;1M$E"
+# --- tournament settings: the file "ZUVERIR.DAT" as found.
+mkdir -p "$corpus/zuverir_config"
+z="$corpus/zuverir_config"
+printf 'UNKNOWN BBS              | Your BBS Name\r\n1:0/0                    | Your BBS FidoNet Address\r\nUNKNOWN BBS               | Opponent'"'"'s BBS Name\r\n1:0/0                    | Opponent'"'"'s BBS FidoNet Address\r\nBBSVSBBS.ZIP             | File Name of Tournament Data\r\nC:\\FD\\                   | Path/Dir for FrontDoor/Binkley\r\nC:\\FD\\FILE\\              | Path/Dir for File Directory\r\nC:\\TARNTOUR\\             | Path/Dir for Tournament Game\r\nC:\\FD\\FILE\\TEMP\\         | Temporary Path for Processing\r\nC:\\FD\\XROBOT\\            | Path/Dir for XRobot/Automailer\r\nC:\\FD\\FILE\\BACKUP\\       | Path/Dir for Tournament Backup Files\r\nC:\\RA\\TXTFILES\\          | Path/Dir for TOP10/FRONTIER Text Files\r\n' > "$z/default-lines"
+printf '| comments first\r\n\r\n   \r\nthe keep bbs\r\n2:280/1\r\n  |\r\nrival bbs | a comment\r\n2:280/2\r\nkeep.zip\r\n' > "$z/five-lines-comments-blanks"
+printf 'A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\nL\nM beyond the twelfth\n' > "$z/lf-line-ends-thirteen-lines"
+{ printf 'x%.0s' $(seq 300); printf '|\r\n'; printf '\tspaced\t|x\r\nlast without line end'; } > "$z/long-line-and-tabs"
+printf 'BBS\x1aAFTER EOF\r\n\xb0\xdb CP437\r\n\r\r\n' > "$z/ctrl-z-and-cp437"
+# (value-cut-at-80-ends-in-blanks is an input a fuzzing run found, kept as it was found)
 echo "seeds written to $corpus"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fileio/record_file.h"
+#include "fileio/run_time_error.h"
 
 namespace gamedata {
 
@@ -86,7 +87,13 @@ void LogNewsByScanning(const std::string& gamePath, char kind, std::string_view 
   auto file = fileio::RecordFile::Open(gamePath + kNewsFileName, kNewsRecordSize);
   std::array<std::uint8_t, kNewsRecordSize> scratch{};
   std::uint32_t number = 0;
-  while (file.TryRead(number, scratch) == 0) ++number;
+  int failed = 0;
+  while ((failed = file.TryRead(number, scratch)) == 0) ++number;
+  // The scan ends where no whole record is left; a record that is there but cannot be
+  // read is a failed read, never a place to write the line over.
+  if (number < file.Count()) {
+    throw fileio::RunTimeError(failed, "reading record " + std::to_string(number) + " of " + file.HostPath());
+  }
   file.Write(number, record.bytes);
   file.Close();
 }

@@ -41,7 +41,9 @@ class NewsLog {
 };
 
 // The tournament program's way: reads records 0, 1, 2 ... until a read fails and writes
-// the new line at the first number that could not be read. Every file step is checked.
+// the new line at the first number that could not be read, which is the end of the
+// log's whole records; a whole record that cannot be read is a run-time error. Every
+// file step is checked.
 void LogNewsByScanning(const std::string& gamePath, char kind, std::string_view text);
 
 }  // namespace gamedata

@@ -29,6 +29,9 @@ std::string EditField(ZuverirContext& ctx, const FieldPlace& place, const std::s
   field.value = value;
   field.upperCase = true;
   field.maxLength = static_cast<int>(kMaxValueLength);
+  // The settings file takes what follows a "|" as a comment: a value holding one would
+  // come back cut, and one starting with it would shift every later line.
+  field.refused = "|";
   field.frameAttr = kit::Attr(console::kWhite, console::kRed);
   field.fieldAttr = kit::Attr(console::kYellow, console::kRed);
   std::string result;

@@ -86,8 +86,11 @@ ZuverirConfig LoadZuverirFile(std::string_view dosName) {
   // Only a file that is not there is created; one that is there but cannot be read is
   // an error, never replaced by the defaults.
   fileio::TextReader probe;
-  if (fileio::TextReader::TryOpen(dosName, probe) == fileio::error::kFileNotFound) {
+  const int error = fileio::TextReader::TryOpen(dosName, probe);
+  if (error == fileio::error::kFileNotFound) {
     ReplaceTextFile(dosName, DefaultFileText());
+  } else if (error != 0) {
+    throw fileio::RunTimeError(error, "opening " + std::string(dosName));
   }
   probe.Close();
   return ReadZuverirFile(dosName);

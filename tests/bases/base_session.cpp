@@ -19,7 +19,7 @@ std::string FullBaseSessionKeys(const BaseSessionPlan& plan) {
   const std::string save = "F4 ";  // the confirmation is dismissed by the next command
   const std::string create = "F5 A " + Typed("outpost") + "D " + Typed(plan.x) + "E " + Typed(plan.y) + "F " +
                              Typed(plan.level) + "F4 ";
-  const std::string erase = "F1 " + Typed(plan.base) + "F3 y ";
+  const std::string erase = "F1 " + Typed(plan.eraseBase != 0 ? plan.eraseBase : plan.base) + "F3 y ";
   const std::string leave = "Esc Esc";  // the editor, then the program
   return load + change + save + create + erase + leave;
 }

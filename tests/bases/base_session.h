@@ -17,11 +17,12 @@ struct BaseSessionPlan {
   int newX = 0;
   std::string owner;
   int x = 0, y = 0, level = 0;
+  int eraseBase = 0;  // the base erased at the end; 0 for `base`
 };
 
 // From the title screen on: B, load the base, move it, change its owner, save; create a
-// base in the first free record, name and place it, save; load the first base again and
-// erase it; leave the editor and the program.
+// base in the first free record, name and place it, save; load the base to erase (the
+// first one unless the plan names another) and erase it; leave the editor and the program.
 std::string FullBaseSessionKeys(const BaseSessionPlan& plan);
 
 // The short session the bytes benchmark measures: B, load `base`, step to the next base

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "bench/ncurses_replay.h"
@@ -108,6 +111,56 @@ TEST(TerminalBytes, StepsWithoutKeysAfterTheFirstAreRejected) {
   EXPECT_THROW(bench::CaptureSession(emptyLater), std::invalid_argument);
   const bench::Session tooFewKeys{"short", LetterPerKey, {{"start", ""}, {"a", "a"}}};
   EXPECT_THROW(bench::CaptureSession(tooFewKeys), console::ScriptExhausted);
+  // A session that stops waiting keeps the frames of its steps.
+  bench::Session stopping = tooFewKeys;
+  stopping.stopsWaiting = true;
+  const bench::CapturedSession captured = bench::CaptureSession(stopping);
+  EXPECT_EQ(captured.exitCode, 0);
+  ASSERT_EQ(captured.steps.size(), 2u);
+  EXPECT_FALSE(captured.steps[1].frames.empty());
+}
+
+// The rows on which two frames differ, and on each the columns from the first to the
+// last changed cell.
+std::vector<std::pair<int, int>> ChangedSpans(const Frame& before, const Frame& after) {
+  std::vector<std::pair<int, int>> spans;
+  for (int row = 1; row <= after.rows; ++row) {
+    int first = 0, last = 0;
+    for (int column = 1; column <= 80; ++column) {
+      if (before.At(column, row) == after.At(column, row)) continue;
+      if (first == 0) first = column;
+      last = column;
+    }
+    if (first != 0) spans.emplace_back(row, last - first + 1);
+  }
+  return spans;
+}
+
+// A highlight move in the tournament program's menus changes two menu lines and sends no
+// more than rewriting their changed cells needs: a cursor move and a colour change before
+// and after each span (8 and twice 12 bytes at most).
+TEST(TerminalBytes, AHighlightMoveSendsNoMoreThanItsTwoMenuLinesNeed) {
+  const bench::Session* menus = nullptr;
+  for (const bench::Session& session : bench::BenchSessions()) {
+    if (session.name == "zuverir menus") menus = &session;
+  }
+  ASSERT_NE(menus, nullptr);
+  const bench::CapturedSession captured = bench::CaptureSession(*menus);
+  const bench::StepBytes renderer = bench::RendererBytes(captured);
+  int moves = 0;
+  for (std::size_t i = 1; i < captured.steps.size(); ++i) {
+    const std::string& label = captured.steps[i].label;
+    if (label.rfind("Down:", 0) != 0 && label.rfind("Up:", 0) != 0) continue;
+    SCOPED_TRACE(label);
+    ++moves;
+    ASSERT_FALSE(captured.steps[i].frames.empty());
+    const auto spans = ChangedSpans(captured.steps[i - 1].frames.back(), captured.steps[i].frames.back());
+    ASSERT_EQ(spans.size(), 2u);
+    std::size_t need = 0;
+    for (const auto& [row, width] : spans) need += 8 + static_cast<std::size_t>(width) + 2 * 12;
+    EXPECT_LE(renderer[i], need);
+  }
+  EXPECT_EQ(moves, 6);
 }
 
 Frame GreyFrame() {

@@ -101,4 +101,39 @@ TEST_F(FailingStepsHelper, FindsTornRecordsStrayFilesAndWrongNumbers) {
   EXPECT_GT(result.damagedRuns, 0);
 }
 
+// A log that runs on: a run that ended early may add other lines than the clean run, but
+// never change an old one, cut the log or add part of a line.
+TEST(FindDamageTest, ALogThatRunsOnKeepsItsOldRecordsAndAddsWholeOnes) {
+  const auto log = [](std::initializer_list<std::uint8_t> fills) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::uint8_t fill : fills) {
+      const auto record = Record(fill);
+      bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return testsupport::FileImage{bytes};
+  };
+  const testsupport::DirectorySnapshot before = {{"NEWS.TN", log({1, 2})}};
+  const testsupport::DirectorySnapshot clean = {{"NEWS.TN", log({1, 2, 3, 4})}};
+  const std::vector<testsupport::RecordRule> rules = {{"NEWS.TN", 10, true}};
+  const struct {
+    const char* label;
+    testsupport::FileImage now;
+    std::vector<std::string> damage;
+  } cases[] = {
+      {"other lines added", log({1, 2, 7}), {}},
+      {"nothing added", log({1, 2}), {}},
+      {"an old line changed", log({1, 9, 3}), {"NEWS.TN: record 1 torn"}},
+      {"cut short", log({1}), {"NEWS.TN: cut short to 10 bytes"}},
+      {"part of a line added", log({1, 2, 3}), {"NEWS.TN: 25 bytes, not whole records of 10"}},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.label == std::string("part of a line added")) c.now.bytes.resize(25);
+    EXPECT_EQ(testsupport::FindDamage(before, clean, {{"NEWS.TN", c.now}}, rules), c.damage);
+  }
+  // Compared record by record, the same log with other lines added is torn.
+  EXPECT_EQ(testsupport::FindDamage(before, clean, {{"NEWS.TN", log({1, 2, 7})}}, {{"NEWS.TN", 10}}),
+            (std::vector<std::string>{"NEWS.TN: record 2 torn"}));
+}
+
 }  // namespace

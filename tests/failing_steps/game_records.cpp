@@ -39,6 +39,12 @@ const std::vector<testsupport::RecordRule>& GameRecordRules() {
   return rules;
 }
 
+std::vector<testsupport::RecordRule> RecordRulesWithRunningNews() {
+  std::vector<testsupport::RecordRule> rules = GameRecordRules();
+  for (testsupport::RecordRule& rule : rules) rule.appendedRecordsVary = rule.pattern == "FRONTIER.TN";
+  return rules;
+}
+
 void PrintFigures(const std::string& program, const testsupport::FailingStepsResult& result) {
   std::cout << program << ": " << result.steps.size() << " file steps failed in turn, "
             << result.endedWithRightError << " ended with the right run-time error, "

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
 #include "fileio/run_time_error.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -177,6 +180,24 @@ TEST(NewsLogByScanningTest, MissingLogIsRunTimeErrorTwo) {
   } catch (const fileio::RunTimeError& error) {
     EXPECT_EQ(error.Number(), 2);
   }
+}
+
+// A whole record that cannot be read is no end of the log: the line is not written over
+// it, the read error ends the run and the log keeps its bytes.
+TEST(NewsLogByScanningTest, AFailedReadOfAWholeRecordIsARunTimeErrorNotTheEnd) {
+  testsupport::TempDir dir;
+  const auto bytes = LogOf(4);
+  dir.WriteFile("FRONTIER.TN", bytes);
+  testsupport::FailingStep failing(3, fileio::FileStep::kRead, {EIO, false});
+  try {
+    const testsupport::ArmedFileSteps armed(failing);
+    gamedata::LogNewsByScanning(dir.Path() + "/", 'A', "x");
+    ADD_FAILURE() << "no run-time error";
+  } catch (const fileio::RunTimeError& error) {
+    EXPECT_EQ(error.Number(), 100);
+  }
+  EXPECT_TRUE(failing.Fired());
+  EXPECT_EQ(dir.ReadFile("FRONTIER.TN"), bytes);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ std::string WholeRecords(const std::string& name, std::size_t size, std::size_t 
 
 std::string Checked(const std::string& name, const FileState& before, const FileState& after, const FileRule* rule) {
   if (after.directory != before.directory) return name + ": a file became a directory or the other way round";
+  if (rule && rule->change == FileChange::kWholeFile) return {};
   if (after.mode != before.mode) return name + ": its mode changed";
   if (!rule) return after.bytes == before.bytes ? std::string() : name + ": changed, but the program never writes it";
 
@@ -67,17 +68,20 @@ std::vector<std::string> CheckFiles(const GameFiles& before, const GameFiles& af
   std::vector<std::string> faults;
   for (const auto& [name, state] : before) {
     const auto found = after.find(name);
+    const FileRule* rule = RuleFor(rules, name);
     if (found == after.end()) {
+      if (rule && rule->change == FileChange::kWholeFile) continue;
       faults.push_back(name + ": gone");
       continue;
     }
-    if (std::string fault = Checked(name, state, found->second, RuleFor(rules, name)); !fault.empty()) {
+    if (std::string fault = Checked(name, state, found->second, rule); !fault.empty()) {
       faults.push_back(std::move(fault));
     }
   }
   for (const auto& [name, state] : after) {
     if (before.contains(name)) continue;
     const FileRule* rule = RuleFor(rules, name);
+    if (rule && rule->change == FileChange::kWholeFile) continue;
     if (rule == nullptr || rule->change != FileChange::kReplacedWhole) {
       faults.push_back(name + ": appeared");
     } else if (state.directory) {

@@ -1,8 +1,9 @@
 #pragma once
 // What a session may have done to the game directory. A file that no rule names is left
 // as it was, byte for byte and mode for mode; no entry vanishes, and only a file the
-// program replaces whole appears. A file a rule
-// names holds whole records, and the bytes the program never names stay as they were.
+// program replaces whole appears. A file a rule names holds whole records, and the bytes
+// the program never names stay as they were; a file of a kWholeFile rule may come and go
+// and is left to the program's own checks.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -24,6 +25,9 @@ enum class FileChange {
   // A file the program writes whole under a new name and renames into place: it may
   // appear, and is whole records (recordSize) or any text (recordSize 0).
   kReplacedWhole,
+  // Created, replaced, marked or erased whole by the program (a settings file, a marker):
+  // it may come and go and its mode may change; the program's own checks judge it.
+  kWholeFile,
 };
 
 struct FileRule {

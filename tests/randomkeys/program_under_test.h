@@ -45,6 +45,9 @@ struct GameVariant {
 struct ProgramUnderTest {
   std::string name;
   KeyMix keys;
+  // The share of the entries read with keys and mouse together that are mouse reports,
+  // in percent (0 for a program that takes no mouse).
+  int mousePercent = 0;
   std::size_t longestSession = 100;  // a session's stream holds 1 to this many keys
   // Keys played before the stream (script notation) to reach a screen: each session
   // takes one of these, by its seed; none when empty.
@@ -63,5 +66,6 @@ const ProgramUnderTest* FindProgramUnderTest(const std::string& name);
 ProgramUnderTest WardeskUnderTest();
 ProgramUnderTest PlayerEditorUnderTest();
 ProgramUnderTest MonsterEditorUnderTest();
+ProgramUnderTest ZuverirUnderTest();
 
 }  // namespace randomkeys

@@ -6,7 +6,7 @@ namespace randomkeys {
 // fuzz targets cover them.
 const std::vector<ProgramUnderTest>& ProgramsUnderTest() {
   static const std::vector<ProgramUnderTest> programs = {WardeskUnderTest(), PlayerEditorUnderTest(),
-                                                         MonsterEditorUnderTest()};
+                                                         MonsterEditorUnderTest(), ZuverirUnderTest()};
   return programs;
 }
 

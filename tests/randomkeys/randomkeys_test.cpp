@@ -127,6 +127,31 @@ TEST(StreamedBackendTest, FeedsTheStreamThenEndsTheSessionAsAScriptsEnd) {
   EXPECT_THROW(backend.ReadKey(true), console::ScriptExhausted);
 }
 
+// A program that reads keys and mouse reports together gets mouse reports for about the
+// share asked, each in the place of one key of the stream; a key reader gets keys alone.
+TEST(StreamedBackendTest, MouseReportsTakeTheirShareOfTheStream) {
+  KeyStream stream(8, EvenMix(), 2000);
+  StreamedBackend backend(stream, 25, 99);
+  std::size_t mouse = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::optional<console::InputEvent> event = backend.ReadInput(true);
+    ASSERT_TRUE(event.has_value());
+    if (const auto* report = std::get_if<console::MouseEvent>(&*event)) {
+      ++mouse;
+      EXPECT_TRUE(report->row >= 1 && report->row <= 26 && report->column >= 1 && report->column <= 82);
+    }
+  }
+  EXPECT_EQ(backend.KeysTaken(), 2000u);
+  EXPECT_EQ(backend.MouseTaken(), mouse);
+  EXPECT_NEAR(static_cast<double>(mouse) / 2000.0, 0.25, 0.03);
+  EXPECT_THROW(backend.ReadInput(true), console::ScriptExhausted);
+
+  KeyStream keysOnly(8, EvenMix(), 50);
+  StreamedBackend keyReader(keysOnly, 100, 99);
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(keyReader.ReadKey(true).has_value());
+  EXPECT_EQ(keyReader.MouseTaken(), 0u);
+}
+
 // ---- The file checks.
 
 FileState File(Bytes bytes, mode_t mode = 0644) { return {false, mode, std::move(bytes)}; }
@@ -145,9 +170,12 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"LOG.TXT", FileChange::kAppendText, 0, {}},
       {"MERGED.DAT", FileChange::kReplacedWhole, 4, {}},
       {"MERGE.LOG", FileChange::kReplacedWhole, 0, {}},
+      {"MARK.DOS", FileChange::kWholeFile, 0, {}},
+      {"NEW.DAT", FileChange::kWholeFile, 0, {}},
   };
   const GameFiles before = {{"SHIP.TN", File(ShipBytes())}, {"NEWS.TN", File({1, 2, 3, 4})},
-                            {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})}};
+                            {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})},
+                            {"MARK.DOS", File({})}};
   struct Case {
     const char* label;
     std::function<void(GameFiles&)> harm;
@@ -177,6 +205,11 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"a replaced file appeared torn", [](GameFiles& f) { f["MERGED.DAT"] = File({1, 2, 3, 4, 5}); },
        "MERGED.DAT: 5 bytes is no whole"},
       {"a directory in a file's place", [](GameFiles& f) { f["OTHER.TN"] = {true, 0755, {}}; }, "OTHER.TN: a file became"},
+      {"a whole file marked and rewritten", [](GameFiles& f) { f["MARK.DOS"] = File({1, 2, 3}, 0645); }, nullptr},
+      {"a whole file erased", [](GameFiles& f) { f.erase("MARK.DOS"); }, nullptr},
+      {"a whole file created", [](GameFiles& f) { f["NEW.DAT"] = File({7}); }, nullptr},
+      {"a directory in a whole file's place", [](GameFiles& f) { f["MARK.DOS"] = {true, 0755, {}}; },
+       "MARK.DOS: a file became"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

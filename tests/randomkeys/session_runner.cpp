@@ -90,7 +90,7 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   result.seed = seed;
   result.variant = variant.name;
   KeyStream stream(random.Next(), program_.keys, length);
-  StreamedBackend backend(stream);
+  StreamedBackend backend(stream, program_.mousePercent, random.Next());
   backend.AddKeys(opening);
   int exitCode = 0;
   {

@@ -14,11 +14,11 @@ namespace testsupport {
 
 namespace {
 
-std::size_t RecordSizeFor(const std::vector<RecordRule>& rules, const std::string& name) {
+RecordRule RuleFor(const std::vector<RecordRule>& rules, const std::string& name) {
   for (const RecordRule& rule : rules) {
-    if (fileio::MatchesDosWildcard(rule.pattern, name)) return rule.recordSize;
+    if (fileio::MatchesDosWildcard(rule.pattern, name)) return rule;
   }
-  return 0;
+  return {name, 0};
 }
 
 // Record n of a file image, or nothing when the image is absent or too short.
@@ -82,7 +82,8 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
       damage.push_back(name + ": left behind");
       continue;
     }
-    const std::size_t size = RecordSizeFor(rules, name);
+    const RecordRule rule = RuleFor(rules, name);
+    const std::size_t size = rule.recordSize;
     if (size == 0) {
       if ((oldImage == nullptr || image.bytes != oldImage->bytes) &&
           (newImage == nullptr || image.bytes != newImage->bytes) &&
@@ -102,6 +103,7 @@ std::vector<std::string> FindDamage(const DirectorySnapshot& before, const Direc
       damage.push_back(name + ": cut short to " + std::to_string(length) + " bytes");
     }
     for (std::size_t n = 0; (n + 1) * size <= length; ++n) {
+      if (rule.appendedRecordsVary && n * size >= oldLength) break;
       const std::uint8_t* record = image.bytes.data() + n * size;
       const std::uint8_t* oldRecord = RecordOf(oldImage, n, size);
       const std::uint8_t* newRecord = RecordOf(newImage, n, size);

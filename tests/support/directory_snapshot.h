@@ -29,6 +29,10 @@ void RestoreSnapshot(const std::string& dir, const DirectorySnapshot& snapshot);
 struct RecordRule {
   std::string pattern;
   std::size_t recordSize = 0;
+  // A log that runs on: its old records stay, and the records added behind them are
+  // only counted whole, not compared, since a run that ends early adds other lines than
+  // the run in which nothing failed.
+  bool appendedRecordsVary = false;
 };
 
 // The forms a file took between the writes of a session in which nothing failed, by
@@ -40,7 +44,7 @@ using FileHistory = std::map<std::string, std::vector<std::vector<std::uint8_t>>
 // (a file left behind), a file of `before` that `clean` keeps but `now` lacks, a size
 // that is not whole records, a file shorter than both its old and its new form, and a
 // record (or a whole file) that is neither its old nor its new bytes nor those of a form
-// in `history`.
+// in `history`; of a log that runs on, only its old records are compared.
 std::vector<std::string> FindDamage(const DirectorySnapshot& before, const DirectorySnapshot& clean,
                                     const DirectorySnapshot& now, const std::vector<RecordRule>& rules,
                                     const FileHistory& history = {});

@@ -47,6 +47,16 @@ TEST_F(ConfigForm, TextEntryIsUpperCasedTrimmedAndNeverEmpty) {
   EXPECT_EQ(backend.RowText(3).find("Enter the name"), std::string::npos);  // the field closed
 }
 
+// A "|" starts a comment in the settings file, so the field does not take one: a value
+// with it would come back cut, and one starting with it would shift every later item.
+TEST_F(ConfigForm, TheCommentBarIsNotTakenSoASavedValueReadsBackWhole) {
+  EXPECT_EQ(Run(Script(EnterItem(1) + "\"|rival | bbs\" Enter Up Enter y Enter").Keys(kLeaveKeys)), 0);
+  testsupport::ScopedCurrentDir here(game.Path());
+  const zuverir::ZuverirConfig saved = zuverir::ReadZuverirFile();
+  EXPECT_EQ(saved[0], "RIVAL  BBS");
+  EXPECT_EQ(saved[1], "1:0/0");
+}
+
 TEST_F(ConfigForm, PromptBesideTheFieldAndEscKeepsTheValue) {
   RunUntilOutOfKeys(Script("Enter Down Enter"));
   EXPECT_NE(backend.RowText(5).find(" Enter your BBS FidoNet address ]: 1:0/0"), std::string::npos)

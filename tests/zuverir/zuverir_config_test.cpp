@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
+#include "fileio/run_time_error.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuverir {
@@ -86,6 +89,29 @@ TEST_F(ZuverirFile, SaveWritesTheBareValuesAndReadsBackTheSame) {
   EXPECT_EQ(text.substr(0, 15), "MY BBS\r\n1:0/0\r\n");
   EXPECT_EQ(text.find('|'), std::string::npos);
   EXPECT_EQ(ReadZuverirFile(), config);
+}
+
+// Only a file that is not there is created: one whose open is refused ends the run with
+// the open's error and is neither created nor replaced.
+TEST_F(ZuverirFile, AnOpenRefusedIsARunTimeErrorNotAMissingFile) {
+  testsupport::ScopedCurrentDir here(dir.Path());
+  for (const bool there : {false, true}) {
+    SCOPED_TRACE(there ? "there" : "not there");
+    if (there) dir.WriteFile("ZUVERIR.DAT", kTwelveValues);
+    testsupport::FailingStep refused(1, fileio::FileStep::kOpen, {EACCES, false});
+    try {
+      const testsupport::ArmedFileSteps armed(refused);
+      LoadZuverirFile();
+      ADD_FAILURE() << "no run-time error";
+    } catch (const fileio::RunTimeError& error) {
+      EXPECT_EQ(error.Number(), 5);
+    }
+    EXPECT_EQ(dir.Exists("ZUVERIR.DAT"), there);
+    if (there) {
+      const auto bytes = dir.ReadFile("ZUVERIR.DAT");
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), kTwelveValues);
+    }
+  }
 }
 
 }  // namespace

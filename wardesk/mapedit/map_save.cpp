@@ -123,11 +123,15 @@ void ShowSaved(MapSession& session) {
 
 int SavedMapBytes(const std::string& path, int level, const maps::MapGrid& grid, std::vector<std::uint8_t>& out) {
   out.clear();
-  if (!fileio::FileExists(path)) {
+  // Only a file that is not there becomes five copies of the level: one that is there
+  // but cannot be read is a failed save, never overwritten with copies.
+  const int error = ReadWholeFile(path, out);
+  if (error == fileio::error::kFileNotFound || error == fileio::error::kPathNotFound) {
+    out.clear();
     for (int copy = 0; copy < maps::kMaxMapLevels; ++copy) out.insert(out.end(), grid.cells.begin(), grid.cells.end());
     return 0;
   }
-  if (int error = ReadWholeFile(path, out)) return error;
+  if (error != 0) return error;
   const std::size_t start = maps::LevelOffset(level);
   if (out.size() < start + maps::kLevelBytes) out.resize(start + maps::kLevelBytes, 0);
   std::copy(grid.cells.begin(), grid.cells.end(), out.begin() + static_cast<std::ptrdiff_t>(start));

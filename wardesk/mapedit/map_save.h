@@ -12,7 +12,7 @@ namespace wardesk {
 // The bytes a save leaves in the file `path`: an existing file with `grid` put in at
 // the level's place (its other bytes as they were; it grows only if it ended before the
 // level's end), or, for a file that does not exist, five copies of `grid`. 0, or the
-// run-time error number of a failed read.
+// run-time error number of a failed open or read of a file that is there.
 int SavedMapBytes(const std::string& path, int level, const maps::MapGrid& grid, std::vector<std::uint8_t>& out);
 
 // The save command. `name` is the caller's copy: the loaded map's name stays as it is,

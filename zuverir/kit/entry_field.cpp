@@ -61,7 +61,8 @@ std::string RunEntryField(console::Console& con, KeyReader& keys, const EntryFie
       break;
     }
     const auto at = static_cast<std::size_t>(cursor);
-    if (IsTypedCharacter(code) && static_cast<int>(text.size()) < field.maxLength) {
+    if (IsTypedCharacter(code) && static_cast<int>(text.size()) < field.maxLength &&
+        field.refused.find(static_cast<char>(code)) == std::string::npos) {
       const char typed = static_cast<char>(code);
       text.insert(at, 1, field.upperCase ? fileio::UpperAscii(typed) : typed);
       ++cursor;

@@ -5,6 +5,7 @@
 // Esc or the right button gives back the value the field started with.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "zuverir/kit/kit_keys.h"
@@ -22,6 +23,7 @@ struct EntryField {
   bool startEmpty = false;  // the field opens empty (Esc still gives back `value`)
   bool upperCase = true;
   int maxLength = 80;
+  std::string_view refused;  // characters the field does not take when typed
   std::uint8_t frameAttr = 0x4F;  // frame and prompt: white on red
   std::uint8_t fieldAttr = 0x4E;  // field: yellow on red
 };
