@@ -9,6 +9,7 @@
 #include "common/name_tables.h"
 #include "gamedata/bank_account.h"
 #include "gamedata/base_record.h"
+#include "gamedata/control_record.h"
 #include "gamedata/monster_file.h"
 #include "gamedata/monster_record.h"
 #include "gamedata/news_log.h"
@@ -126,7 +127,6 @@ constexpr gamedata::FieldSpec kWholeMonsterRecord[] = {
     {"Bytes510", 510, gamedata::FieldKind::kU8, 0, gamedata::kMonsterRecordSize - 510, 0},
 };
 // The player editor renames a base's owner and nothing else of a base.
-constexpr gamedata::FieldSpec kBaseOwnerFields[] = {gamedata::BaseRecord::kOwnerName.spec};
 
 }  // namespace
 
@@ -161,7 +161,14 @@ const std::vector<FileRule>& EditorFileRules() {
       {std::string(common::kPrisonFileName), FileChange::kRecordsInPlace, gamedata::kPrisonRecordSize,
        kPrisonerFields},
       {std::string(common::kBasesFileName), FileChange::kRecordsInPlace, gamedata::kBaseRecordSize,
-       kBaseOwnerFields},
+       gamedata::kBaseLayout},
+      {std::string(common::kControlFileName), FileChange::kRecordsInPlace, gamedata::kControlRecordSize,
+       gamedata::kControlLayout},
+      // A base's data and log files come and go with the base; maps are saved under the
+      // names typed, listings written beside them: their own checks judge them.
+      {"BASE*.TN", FileChange::kWholeFile, 0, {}},
+      {"*.MAP", FileChange::kWholeFile, 0, {}},
+      {"*.TXT", FileChange::kWholeFile, 0, {}},
       // A monster that fills an erased one's place moves with every byte of its record:
       // the monster checks follow the bytes no field names.
       {std::string(common::kMonstersFileName), FileChange::kRecordsInPlace, gamedata::kMonsterRecordSize,

@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "fileio/dos_name_match.h"
+
 namespace randomkeys {
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const FileRule* RuleFor(std::span<const FileRule> rules, const std::string& name) {
-  const auto found = std::find_if(rules.begin(), rules.end(), [&](const FileRule& rule) { return rule.name == name; });
+// The rule of that exact name, else the first whose DOS wildcard the name matches; a
+// kAppearedOnly rule only for a file that `appeared`.
+const FileRule* RuleFor(std::span<const FileRule> rules, const std::string& name, bool appeared = false) {
+  auto found = std::find_if(rules.begin(), rules.end(), [&](const FileRule& rule) { return rule.name == name; });
+  if (found == rules.end()) {
+    found = std::find_if(rules.begin(), rules.end(), [&](const FileRule& rule) {
+      return (appeared || rule.change != FileChange::kAppearedOnly) && fileio::MatchesDosWildcard(rule.name, name);
+    });
+  }
   return found == rules.end() ? nullptr : &*found;
 }
 
@@ -80,8 +89,8 @@ std::vector<std::string> CheckFiles(const GameFiles& before, const GameFiles& af
   }
   for (const auto& [name, state] : after) {
     if (before.contains(name)) continue;
-    const FileRule* rule = RuleFor(rules, name);
-    if (rule && rule->change == FileChange::kWholeFile) continue;
+    const FileRule* rule = RuleFor(rules, name, true);
+    if (rule && (rule->change == FileChange::kWholeFile || rule->change == FileChange::kAppearedOnly)) continue;
     if (rule == nullptr || rule->change != FileChange::kReplacedWhole) {
       faults.push_back(name + ": appeared");
     } else if (state.directory) {

@@ -28,10 +28,14 @@ enum class FileChange {
   // Created, replaced, marked or erased whole by the program (a settings file, a marker):
   // it may come and go and its mode may change; the program's own checks judge it.
   kWholeFile,
+  // A file that was not there and appeared under a name the sysop typed (a map saved
+  // under a new name): the program's own checks judge it. Such a rule never covers a
+  // file that was there before.
+  kAppearedOnly,
 };
 
 struct FileRule {
-  std::string name;  // as in the directory
+  std::string name;  // as in the directory, or a DOS wildcard ("BASE*.TN") that an exact name outranks
   FileChange change = FileChange::kRecordsInPlace;
   std::size_t recordSize = 0;  // the two record changes
   std::span<const gamedata::FieldSpec> namedFields;  // kRecordsInPlace

@@ -66,6 +66,8 @@ const ProgramUnderTest* FindProgramUnderTest(const std::string& name);
 ProgramUnderTest WardeskUnderTest();
 ProgramUnderTest PlayerEditorUnderTest();
 ProgramUnderTest MonsterEditorUnderTest();
+ProgramUnderTest BaseEditorUnderTest();
+ProgramUnderTest MapEditorUnderTest();
 ProgramUnderTest ZuverirUnderTest();
 
 }  // namespace randomkeys

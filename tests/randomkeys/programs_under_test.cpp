@@ -5,8 +5,9 @@ namespace randomkeys {
 // The line utilities (griddump, gridsplit) read no keys; the failing-step runs and the
 // fuzz targets cover them.
 const std::vector<ProgramUnderTest>& ProgramsUnderTest() {
-  static const std::vector<ProgramUnderTest> programs = {WardeskUnderTest(), PlayerEditorUnderTest(),
-                                                         MonsterEditorUnderTest(), ZuverirUnderTest()};
+  static const std::vector<ProgramUnderTest> programs = {
+      WardeskUnderTest(),     PlayerEditorUnderTest(), MonsterEditorUnderTest(),
+      BaseEditorUnderTest(),  MapEditorUnderTest(),    ZuverirUnderTest()};
   return programs;
 }
 

@@ -172,10 +172,12 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"MERGE.LOG", FileChange::kReplacedWhole, 0, {}},
       {"MARK.DOS", FileChange::kWholeFile, 0, {}},
       {"NEW.DAT", FileChange::kWholeFile, 0, {}},
+      {"BASE*.TN", FileChange::kWholeFile, 0, {}},
+      {"Q*", FileChange::kAppearedOnly, 0, {}},
   };
   const GameFiles before = {{"SHIP.TN", File(ShipBytes())}, {"NEWS.TN", File({1, 2, 3, 4})},
                             {"LOG.TXT", File({'a'})},       {"OTHER.TN", File({9, 9})},
-                            {"MARK.DOS", File({})}};
+                            {"MARK.DOS", File({})},         {"QUIET.TN", File({5})}};
   struct Case {
     const char* label;
     std::function<void(GameFiles&)> harm;
@@ -210,6 +212,11 @@ TEST(CheckFilesTest, FindsEveryKindOfHarm) {
       {"a whole file created", [](GameFiles& f) { f["NEW.DAT"] = File({7}); }, nullptr},
       {"a directory in a whole file's place", [](GameFiles& f) { f["MARK.DOS"] = {true, 0755, {}}; },
        "MARK.DOS: a file became"},
+      {"a file a wildcard names created", [](GameFiles& f) { f["BASE7.TN"] = File({7}); }, nullptr},
+      {"a file under a name typed appeared", [](GameFiles& f) { f["QX"] = File({1}); }, nullptr},
+      // An exact rule outranks a wildcard, and a rule for new files covers no old one.
+      {"an old file a rule for new ones would cover changed", [](GameFiles& f) { f["QUIET.TN"].bytes[0] = 0; },
+       "QUIET.TN: changed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -15,6 +15,8 @@
 #include "tests/randomkeys/editor_game.h"
 #include "tests/randomkeys/monster_checks.h"
 #include "tests/randomkeys/player_checks.h"
+#include "tests/randomkeys/base_invariants.h"
+#include "tests/randomkeys/map_invariants.h"
 #include "tests/randomkeys/program_under_test.h"
 #include "tools/tarnworld/demo_world.h"
 #include "wardesk/shell/editor_program.h"
@@ -26,7 +28,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string kNewsFile(common::kFrontierFileName);
-const std::string kShipFile(common::kShipFileName);
 
 void GameWithoutNukemFile(const std::string& dir) {
   worldgen::WorldOptions options;
@@ -74,7 +75,8 @@ bool EditorNewsLine(const std::uint8_t* at) {
   if (record.bytes[1] > gamedata::kNewsRecordSize - 2) return false;
   if (record.Kind() == 'N') return record.Text().rfind(gamedata::NewsLineText('N', ""), 0) == 0;
   if (record.Kind() != 'S') return false;
-  for (std::string_view text : {"FUNCTION :[ Player Editor Loaded", "FUNCTION :[ Monster Editor Loaded", " "}) {
+  for (std::string_view text : {"FUNCTION :[ Player Editor Loaded", "FUNCTION :[ Monster Editor Loaded",
+                                 "FUNCTION :[ Base Editor Loaded", "FUNCTION :[ Map Editor Loaded", " "}) {
     if (record.Text() == text) return true;
   }
   return false;
@@ -117,12 +119,6 @@ std::optional<std::string> NewsLinesOfOneRun(const SessionOutcome& outcome) {
   return std::nullopt;
 }
 
-// No screen of the editor changes the ship record yet: it goes back as it was read.
-std::optional<std::string> ShipRecordAsRead(const SessionOutcome& outcome) {
-  if (outcome.after.at(kShipFile).bytes == outcome.before.at(kShipFile).bytes) return std::nullopt;
-  return "the ship record changed";
-}
-
 std::optional<std::string> NormalEndIsExitCodeZero(const SessionOutcome& outcome) {
   if (!outcome.endedByItself || outcome.exitCode == 0) return std::nullopt;
   return "ended with exit code " + std::to_string(outcome.exitCode) + " on a sound game";
@@ -146,8 +142,8 @@ std::optional<std::string> LockedOutBeforeAnyKey(const SessionOutcome& outcome) 
 
 // The checks every session on the editor's game makes, whichever screen it reached.
 std::vector<NamedCheck> EditorGameChecks() {
-  return {{"news lines of one run", NewsLinesOfOneRun},
-          {"ship record as read", ShipRecordAsRead},
+  std::vector<NamedCheck> checks = {
+          {"news lines of one run", NewsLinesOfOneRun},
           {"every player's squadron exists", SquadronsOfPlayersExist},
           {"no two squadrons with one name", SquadronNamesDiffer},
           {"bank records 100 and beyond untouched", BankRecordsBeyondUntouched},
@@ -156,6 +152,10 @@ std::vector<NamedCheck> EditorGameChecks() {
           {"written monsters in their blocks", WrittenMonstersInTheirBlocks},
           {"monster bytes no screen names", MonsterBytesNoScreenNames},
           {"merged file absent or whole", MergedFileAbsentOrWhole}};
+  for (std::vector<NamedCheck> more : {BaseAndWastelandChecks(), MapEditorChecks()}) {
+    checks.insert(checks.end(), more.begin(), more.end());
+  }
+  return checks;
 }
 
 GameVariant EditorGameVariant(int weight) {
@@ -241,6 +241,61 @@ ProgramUnderTest MonsterEditorUnderTest() {
                   .anyCode = 1};
   program.longestSession = 240;
   program.variants = {EditorGameVariant(1)};
+  return program;
+}
+
+// Straight into the base editor (with a base loaded now and then) or the wasteland
+// editor: their field letters, "+" and "-", the function keys, numbers and names.
+ProgramUnderTest BaseEditorUnderTest() {
+  ProgramUnderTest program = EditorProgram("wardesk-bases");
+  program.openings = {"x B", "x B F1 \"1\" Enter", "x B F1 \"12\" Enter", "x W"};
+  program.keys = {.commandLetters = "ABCDEFGHIJKLM+-",
+                  .commands = 30,
+                  .digits = 16,
+                  .text = 6,
+                  .functionKeys = 12,
+                  .cursorKeys = 4,
+                  .enter = 14,
+                  .esc = 2,
+                  .yesNo = 12,
+                  .controlKeys = 1,
+                  .anyCode = 1};
+  program.longestSession = 240;
+  program.variants = {EditorGameVariant(1)};
+  return program;
+}
+
+// Every file that appeared in a session of the map editor is a map saved under a name
+// typed (five levels) or a map's listing.
+std::optional<std::string> NewFilesAreMapsOrListings(const SessionOutcome& outcome) {
+  for (const auto& [name, state] : outcome.after) {
+    if (outcome.before.contains(name) || name.ends_with(".TXT")) continue;
+    if (!IsMapFile(name, state.bytes.size())) return name + " appeared and is no map";
+  }
+  return std::nullopt;
+}
+
+// Straight into the map editor, now and then with the first map of the list loaded and
+// its window open: function keys, the cursor pad, the terrain letters and digits.
+ProgramUnderTest MapEditorUnderTest() {
+  ProgramUnderTest program = EditorProgram("wardesk-maps");
+  program.openings = {"x T", "x T F1 Enter", "x T F1 Right Enter F2"};
+  program.keys = {.commandLetters = "ABCDEFGHIJKLMNOPQ+-",
+                  .commands = 24,
+                  .digits = 10,
+                  .text = 4,
+                  .functionKeys = 12,
+                  .cursorKeys = 24,
+                  .enter = 10,
+                  .esc = 2,
+                  .yesNo = 10,
+                  .controlKeys = 1,
+                  .anyCode = 1};
+  program.longestSession = 240;
+  GameVariant game = EditorGameVariant(1);
+  game.rules.push_back({"*", FileChange::kAppearedOnly, 0, {}});
+  game.checks.push_back({"new files are maps or listings", NewFilesAreMapsOrListings});
+  program.variants = {game};
   return program;
 }
 
