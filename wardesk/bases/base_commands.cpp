@@ -55,15 +55,8 @@ std::string BaseFile(const BaseSession& s, const std::string& name) { return s.G
 
 void DrawRosterLine(UiState& ui, int row, int number, const BaseRecord& base) {
   console::Console& con = ui.con;
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%2d", number);
-  con.GotoXY(31, row);
-  con.TextColor(console::kYellow);
-  con.Write("[");
-  con.TextColor(console::kWhite);
-  con.Write(digits);
-  con.TextColor(console::kYellow);
-  con.Write("] ");
+  WriteRosterNumber(ui, 31, row, number);
+  con.Write(" ");
   con.TextColor(console::kLightCyan);
   con.Write(Get(base, BaseRecord::kBaseName));
   con.GotoXY(55, row);

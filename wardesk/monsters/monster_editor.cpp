@@ -89,19 +89,10 @@ bool RunCommand(MonsterSession& session, std::uint8_t key) {
   return true;
 }
 
-void DrawMainScreen(UiState& ui) {
-  SetCursorVisible(ui, false);
-  ui.con.ClrScr();
-  ui.con.GotoXY(1, 1);
-  DrawTitleBox(ui);
-  DrawMenuPanel(ui, kPanelRows);
-  DrawDataPanel(ui, kPanelRows);
-}
-
 }  // namespace
 
 void DrawMonsterEditor(MonsterSession& session) {
-  DrawMainScreen(session.ui);
+  DrawEditorScreen(session.ui, kPanelRows);
   DrawPanels(session);
 }
 
@@ -121,7 +112,7 @@ void MonsterEditor(ProgramContext& ctx) {
   gamedata::WriteLevelCounts(session.file, session.counts);
   session.file.Close();
   ctx.LogNews('S', " ");
-  DrawMainScreen(ui);
+  DrawEditorScreen(ui, kPanelRows);
   ui.dataChanged = false;
 }
 

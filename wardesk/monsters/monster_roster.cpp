@@ -26,14 +26,8 @@ void StartRosterPage(UiState& ui, int level) {
 
 void WriteRosterLine(UiState& ui, int row, int n, const std::string& name) {
   console::Console& con = ui.con;
-  con.GotoXY(kListColumn, row);
-  con.TextColor(console::kYellow);
-  con.Write("[");
-  con.TextColor(console::kWhite);
-  const std::string number = std::to_string(n);
-  con.Write(std::string(number.size() < 2 ? 2 - number.size() : 0, ' ') + number);
-  con.TextColor(console::kYellow);
-  con.Write("]  ");
+  WriteRosterNumber(ui, kListColumn, row, n);
+  con.Write("  ");
   con.TextColor(console::kLightCyan);
   con.Write(name);
 }

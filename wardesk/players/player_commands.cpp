@@ -49,15 +49,8 @@ bool AskAt(UiState& ui, int column, std::string_view question, std::string_view 
 
 void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player) {
   console::Console& con = ui.con;
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%2d", number);
-  con.GotoXY(31, row);
-  con.TextColor(console::kYellow);
-  con.Write("[");
-  con.TextColor(console::kWhite);
-  con.Write(digits);
-  con.TextColor(console::kYellow);
-  con.Write("] ");
+  WriteRosterNumber(ui, 31, row, number);
+  con.Write(" ");
   con.TextColor(console::kLightCyan);
   con.Write(gamedata::Get(player, PlayerRecord::kRealName));
   con.GotoXY(55, row);

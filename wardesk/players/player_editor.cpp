@@ -95,15 +95,6 @@ bool RunCommand(PlayerSession& session, std::uint8_t key) {
   }
 }
 
-void DrawMainScreen(UiState& ui) {
-  SetCursorVisible(ui, false);
-  ui.con.ClrScr();
-  ui.con.GotoXY(1, 1);
-  DrawTitleBox(ui);
-  DrawMenuPanel(ui, kMainPanelRows);
-  DrawDataPanel(ui, kMainPanelRows);
-}
-
 }  // namespace
 
 void PlayerEditor(ProgramContext& ctx) {
@@ -129,7 +120,7 @@ void PlayerEditor(ProgramContext& ctx) {
   session.file.Close();
   ctx.LogNews('S', " ");
   tallScreen.Restore();
-  DrawMainScreen(ui);
+  DrawEditorScreen(ui, kMainPanelRows);
   ui.dataChanged = false;
 }
 

@@ -29,13 +29,7 @@ void SeedRandom(ProgramContext& ctx) {
 }
 
 void DrawBaseScreen(ProgramContext& ctx) {
-  UiState& ui = ctx.ui;
-  ui.con.ClrScr();
-  SetCursorVisible(ui, false);
-  ui.con.GotoXY(1, 1);
-  DrawTitleBox(ui);
-  DrawMenuPanel(ui, kPanelRows);
-  DrawDataPanel(ui, kPanelRows);
+  DrawEditorScreen(ctx.ui, kPanelRows);
 }
 
 // At every normal end the ship record goes back into record 0 of its file, in place and

@@ -142,6 +142,27 @@ void WriteKeyLabel(UiState& ui, std::string_view label) {
   if (label.size() > 1) con.Write(label.substr(1));
 }
 
+void DrawEditorScreen(UiState& ui, int rows) {
+  SetCursorVisible(ui, false);
+  ui.con.ClrScr();
+  ui.con.GotoXY(1, 1);
+  DrawTitleBox(ui);
+  DrawMenuPanel(ui, rows);
+  DrawDataPanel(ui, rows);
+}
+
+void WriteRosterNumber(UiState& ui, int column, int row, int number) {
+  Console& con = ui.con;
+  const std::string digits = std::to_string(number);
+  con.GotoXY(column, row);
+  con.TextColor(kYellow);
+  con.Write("[");
+  con.TextColor(kWhite);
+  con.Write(std::string(digits.size() < 2 ? 2 - digits.size() : 0, ' ') + digits);
+  con.TextColor(kYellow);
+  con.Write("]");
+}
+
 void WriteMenuItem(UiState& ui, int column, int row, int gap, std::string_view key,
                    std::string_view label) {
   Console& con = ui.con;

@@ -23,6 +23,14 @@ void DotDataPanel(UiState& ui, int rows);
 
 // "[B]ase Editor": brackets yellow, the first letter white, the rest yellow.
 void WriteKeyLabel(UiState& ui, std::string_view label);
+
+// The base screen an editor draws on: cleared with the cursor hidden, the title box, and
+// the menu and data panels of `rows` rows.
+void DrawEditorScreen(UiState& ui, int rows);
+
+// A roster's record number at (column, row): "[", the number right-aligned in two
+// columns in white, "]", the brackets in yellow, which stays the colour.
+void WriteRosterNumber(UiState& ui, int column, int row, int number);
 // "[key]" at (column, row), the label in light green after `gap` columns.
 void WriteMenuItem(UiState& ui, int column, int row, int gap, std::string_view key,
                    std::string_view label);
