@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/name_tables.h"
+#include "fileio/dos_name_match.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/ship_record.h"
@@ -164,8 +165,24 @@ std::vector<NamedCheck> EditorGameChecks() {
   return checks;
 }
 
+// Every file that appeared under a name no rule of its own names is a map saved under a
+// name typed in the map editor (five levels) or a map's listing.
+std::optional<std::string> NewFilesAreMapsOrListings(const SessionOutcome& outcome) {
+  for (const auto& [name, state] : outcome.after) {
+    if (outcome.before.contains(name) || name.ends_with(".TXT") || name == kMergedFileName ||
+        name == kMergeLogName || fileio::MatchesDosWildcard("BASE*.TN", name)) {
+      continue;
+    }
+    if (!IsMapFile(name, state.bytes.size())) return name + " appeared and is no map";
+  }
+  return std::nullopt;
+}
+
 GameVariant EditorGameVariant(int weight) {
-  return {"demo game", weight, EditorGame, EditorFileRules(), EditorGameChecks()};
+  GameVariant game{"demo game", weight, EditorGame, EditorFileRules(), EditorGameChecks()};
+  game.rules.push_back({"*", FileChange::kAppearedOnly, 0, {}});
+  game.checks.push_back({"new files are maps or listings", NewFilesAreMapsOrListings});
+  return game;
 }
 
 ProgramUnderTest EditorProgram(std::string name) {
@@ -275,16 +292,6 @@ ProgramUnderTest BaseEditorUnderTest() {
   return program;
 }
 
-// Every file that appeared in a session of the map editor is a map saved under a name
-// typed (five levels) or a map's listing.
-std::optional<std::string> NewFilesAreMapsOrListings(const SessionOutcome& outcome) {
-  for (const auto& [name, state] : outcome.after) {
-    if (outcome.before.contains(name) || name.ends_with(".TXT")) continue;
-    if (!IsMapFile(name, state.bytes.size())) return name + " appeared and is no map";
-  }
-  return std::nullopt;
-}
-
 // Straight into the map editor, now and then with the first map of the list loaded and
 // its window open: function keys, the cursor pad, the terrain letters and digits.
 ProgramUnderTest MapEditorUnderTest() {
@@ -302,10 +309,7 @@ ProgramUnderTest MapEditorUnderTest() {
                   .controlKeys = 1,
                   .anyCode = 1};
   program.longestSession = 240;
-  GameVariant game = EditorGameVariant(1);
-  game.rules.push_back({"*", FileChange::kAppearedOnly, 0, {}});
-  game.checks.push_back({"new files are maps or listings", NewFilesAreMapsOrListings});
-  program.variants = {game};
+  program.variants = {EditorGameVariant(1)};
   return program;
 }
 
