@@ -258,6 +258,20 @@ TEST_F(PlayerScreensTest, LeaderDisbandsThenJoinsOrStaysWithout) {
   }
 }
 
+// A leader whose record cannot be saved (no password on disk) disbands his squadron: the
+// save after the disband is refused, yet his record on disk leads no empty squadron.
+TEST_F(PlayerScreensTest, DisbandWithTheSaveRefusedLeavesTheLeaderOutOnDisk) {
+  const int leader = FindPlayer([](const P& p) { return Get(p, P::kSquadron) > 10; });
+  const int led = Get(Player(leader), P::kSquadron) - 10;
+  P noPassword = Player(leader);
+  Set(noPassword, P::kPassword, "");
+  PutPlayer(leader, noPassword);
+  ASSERT_EQ(Run(Load(leader) + "V " + Typed(led) + "y n Enter Esc n Esc Esc"), 0);
+  EXPECT_EQ(Get(Squadron(led), SquadronRecord::kSquadronName), "");
+  EXPECT_EQ(Get(Player(leader), P::kSquadron), 0);
+  EXPECT_EQ(Get(Player(leader), P::kPassword), "");  // the refused save wrote nothing else
+}
+
 TEST_F(PlayerScreensTest, LastLoginScreen) {
   auto shown = Stopped(Load(n) + "9 D " + Typed(400) + "H " + Typed(24));
   EXPECT_EQ(shown->TextAt(3, 7, 16), "Current Date ]: ");

@@ -154,6 +154,14 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
   // The members leave before the squadron record is emptied: a program stopped between
   // the two leaves no player in an empty squadron.
   gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
+  // The loaded player's own record on disk leaves it too: a save that is then refused, or
+  // never made, must not leave him leading (or in) an empty squadron.
+  PlayerRecord onDisk = ReadPlayer(session, *session.number);
+  const int byte = gamedata::Get(onDisk, PlayerRecord::kSquadron);
+  if (byte == squadron || byte == squadron + gamedata::kSquadronLeaderOffset) {
+    gamedata::Set(onDisk, PlayerRecord::kSquadron, 0);
+    WritePlayer(session, *session.number, onDisk);
+  }
   auto file = gamedata::OpenGameFile(session.GamePath(), common::kSquadronFileName,
                                      gamedata::kSquadronRecordSize);
   auto record = gamedata::ReadRecord<gamedata::SquadronRecord>(file, static_cast<std::uint32_t>(squadron));
