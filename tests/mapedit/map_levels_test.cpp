@@ -136,6 +136,19 @@ TEST_F(MapEditorTest, AFailedSaveSaysSoAndKeepsTheChangesUnsaved) {
   for (const std::string& line : NewsSince(news)) EXPECT_EQ(line.find("saved to disk"), std::string::npos) << line;
 }
 
+TEST_F(MapEditorTest, SaveUnderTheNameOfAFileThatIsNoMapIsRefused) {
+  const Bytes map = WriteTestMap({});
+  const Bytes monsters(1200, 7);
+  PutFile("A", monsters);
+  const std::string keys = OpenKeys("TEST.MAP") + "F2 C Q F4 y \"a\" Enter";
+  const std::string refused = "A is not a map file; nothing was saved!";
+  EXPECT_EQ(NoticeAt(*Stopped(keys), refused), refused);
+  // Still unsaved: leaving asks.
+  EXPECT_EQ(Run(keys + " x Esc y Esc"), 0);
+  EXPECT_EQ(File("A"), monsters);
+  EXPECT_EQ(File("TEST.MAP"), map);
+}
+
 struct AboveCase {
   const char* what;
   int complexY;

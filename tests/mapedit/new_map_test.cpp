@@ -68,6 +68,19 @@ TEST_F(NewMapTest, AnIndoorMapNeverPassesTheLevelOneRule) {
   EXPECT_FALSE(dir.Exists("NEW.MAP"));
 }
 
+TEST_F(NewMapTest, ADroppedNewMapHasNoLevelsOnDiskToStepToOrList) {
+  // F3 again, dropping the changes, then no name: the new map stays loaded, unchanged.
+  const std::string dropped = "T F3 \"NEW.MAP\" Enter W D x F3 y Enter";
+  const std::string stepping = "This map level must be saved before stepping to the next map level";
+  EXPECT_EQ(NoticeAt(*Stopped(dropped + " +"), stepping), stepping);
+  EXPECT_EQ(NoticeAt(*Stopped(dropped + " -"), stepping), stepping);
+  const std::string listing = "This map must be saved before a hardcopy can be made";
+  EXPECT_EQ(NoticeAt(*Stopped(dropped + " F6"), listing), listing);
+  EXPECT_EQ(Run(dropped + " + x F6 x Esc Esc"), 0);
+  EXPECT_FALSE(dir.Exists("NEW.MAP"));
+  EXPECT_FALSE(dir.Exists("NEW.TXT"));
+}
+
 TEST_F(NewMapTest, FillChoicesOfEachKind) {
   const auto wasteland = Stopped("T F3 \"NEW.MAP\" Enter W");
   EXPECT_EQ(wasteland->TextAt(3, 5, 17), "Types of Terrain:");

@@ -75,7 +75,8 @@ void SwitchMapLevel(MapSession& session, int direction) {
     ShowNotice(ui, "A map has not been loaded.", kMapPromptRow);
     return;
   }
-  if (ui.dataChanged) {
+  // A new map whose changes were dropped is loaded but has no file to read levels from.
+  if (ui.dataChanged || !fileio::FileExists(session.MapPath())) {
     ShowNotice(ui, "This map level must be saved before stepping to the next map level", kMapPromptRow);
     return;
   }

@@ -1,6 +1,7 @@
 #include "wardesk/mapedit/map_output.h"
 
 #include "console/colours.h"
+#include "fileio/file_ops.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
 #include "maps/map_listing.h"
@@ -88,6 +89,11 @@ void WriteMapHardcopy(MapSession& session) {
   console::Console& con = ui.con;
   if (!session.Loaded()) {
     ShowNotice(ui, "No map is currently loaded.", kMapPromptRow);
+    return;
+  }
+  // The listing reads every level from the disk, which a new map has not reached yet.
+  if (!fileio::FileExists(session.MapPath())) {
+    ShowNotice(ui, "This map must be saved before a hardcopy can be made", kMapPromptRow);
     return;
   }
   const std::string outputName = HardcopyName(session.mapName);

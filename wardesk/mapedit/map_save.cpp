@@ -6,6 +6,7 @@
 #include "fileio/file_ops.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
+#include "maps/map_file.h"
 #include "wardesk/mapedit/map_menu.h"
 #include "wardesk/mapedit/presence_flags.h"
 #include "wardesk/toolkit/boxes.h"
@@ -109,6 +110,19 @@ int WriteLevel(MapSession& session, const std::string& target) {
   return 0;
 }
 
+// True when the target is there, its size can be taken, and it fails the map test: a
+// level written into a monster or player file would corrupt it. A target that cannot be
+// sized is left to the save, which reports the failed step.
+bool IsOtherKindOfFile(const std::string& directory, const std::string& target) {
+  std::uint32_t sizeIn128 = 0;
+  try {
+    sizeIn128 = fileio::FileSizeIn128(directory + target);
+  } catch (const fileio::RunTimeError&) {
+    return false;
+  }
+  return !maps::AcceptsAsMap(target, maps::NameRule::kWholeName, sizeIn128);
+}
+
 void ShowSaved(MapSession& session) {
   console::Console& con = session.ui.con;
   con.GotoXY(7, 19);
@@ -154,7 +168,9 @@ void SaveMap(MapSession& session, std::string name) {
   }
   const std::string target = AskTargetName(session, name);
   DotMenuRows(session, 16, 21);
-  if (int error = WriteLevel(session, target)) {
+  if (IsOtherKindOfFile(session.ctx.GamePath(), target)) {
+    ShowNotice(ui, target + " is not a map file; nothing was saved!", kMapPromptRow);
+  } else if (int error = WriteLevel(session, target)) {
     ShowNotice(ui, "Map " + target + " could not be saved (error " + std::to_string(error) + ")!", kMapPromptRow);
   } else {
     session.ctx.LogNews('N', "Map [" + target + "] modified and saved to disk");
