@@ -133,33 +133,12 @@ Snapshot BaseEditorTest::Files() const {
 }
 
 std::vector<std::string> BaseEditorTest::NewsSince(const Snapshot& before) const {
-  const Bytes now = dir.ReadFile("FRONTIER.TN");
   std::vector<std::string> lines;
-  for (std::size_t at = before.at("FRONTIER.TN").size(); at + gamedata::kNewsRecordSize <= now.size();
-       at += gamedata::kNewsRecordSize) {
-    gamedata::NewsRecord record;
-    std::copy_n(now.begin() + static_cast<std::ptrdiff_t>(at), record.bytes.size(), record.bytes.begin());
+  for (const gamedata::NewsRecord& record :
+       testsupport::NewsRecordsFrom(dir.ReadFile("FRONTIER.TN"), before.at("FRONTIER.TN").size())) {
     lines.push_back(record.Text());
   }
   return lines;
-}
-
-std::vector<int> BaseEditorTest::ChangedOffsets(const Bytes& before, const Bytes& after, std::size_t size, int n) {
-  std::vector<int> offsets;
-  for (std::size_t i = 0; i < size; ++i) {
-    const std::size_t at = static_cast<std::size_t>(n) * size + i;
-    if (at >= before.size() || at >= after.size() || before[at] != after[at]) offsets.push_back(static_cast<int>(i));
-  }
-  return offsets;
-}
-
-bool BaseEditorTest::ChangedOutside(const Bytes& before, const Bytes& after, std::size_t size, int n) {
-  if (before.size() != after.size()) return true;
-  const std::size_t start = static_cast<std::size_t>(n) * size;
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if ((i < start || i >= start + size) && before[i] != after[i]) return true;
-  }
-  return false;
 }
 
 std::string NoticeAt(const console::ScriptedBackend& screen, std::string_view notice, int row) {

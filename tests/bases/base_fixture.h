@@ -13,9 +13,13 @@
 #include "gamedata/base_record.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace basetest {
+
+using testsupport::ChangedOffsets;
+using testsupport::ChangedOutside;
 
 using Bytes = std::vector<std::uint8_t>;
 using Snapshot = std::map<std::string, Bytes>;
@@ -53,10 +57,6 @@ class BaseEditorTest : public ::testing::Test {
   Snapshot Files() const;
   // The news lines written after `before` was taken.
   std::vector<std::string> NewsSince(const Snapshot& before) const;
-  // Offsets of the bytes of record `n` (of `size` bytes) that differ; and whether any
-  // byte outside that record differs.
-  static std::vector<int> ChangedOffsets(const Bytes& before, const Bytes& after, std::size_t size, int n);
-  static bool ChangedOutside(const Bytes& before, const Bytes& after, std::size_t size, int n);
 
   testsupport::TempDir dir;
   console::ScriptedBackend backend;

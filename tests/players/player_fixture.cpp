@@ -120,33 +120,7 @@ Snapshot PlayerEditorTest::Files() const {
 }
 
 std::vector<gamedata::NewsRecord> PlayerEditorTest::NewsSince(const Snapshot& before) const {
-  const Bytes now = dir.ReadFile("FRONTIER.TN");
-  std::vector<gamedata::NewsRecord> lines;
-  for (std::size_t at = before.at("FRONTIER.TN").size(); at + gamedata::kNewsRecordSize <= now.size();
-       at += gamedata::kNewsRecordSize) {
-    gamedata::NewsRecord record;
-    std::copy_n(now.begin() + static_cast<std::ptrdiff_t>(at), record.bytes.size(), record.bytes.begin());
-    lines.push_back(record);
-  }
-  return lines;
-}
-
-std::vector<int> PlayerEditorTest::ChangedOffsets(const Bytes& before, const Bytes& after, std::size_t size, int n) {
-  std::vector<int> offsets;
-  for (std::size_t i = 0; i < size; ++i) {
-    const std::size_t at = static_cast<std::size_t>(n) * size + i;
-    if (at >= before.size() || at >= after.size() || before[at] != after[at]) offsets.push_back(static_cast<int>(i));
-  }
-  return offsets;
-}
-
-bool PlayerEditorTest::ChangedOutside(const Bytes& before, const Bytes& after, std::size_t size, int n) {
-  if (before.size() != after.size()) return true;
-  const std::size_t start = static_cast<std::size_t>(n) * size;
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    if ((i < start || i >= start + size) && before[i] != after[i]) return true;
-  }
-  return false;
+  return testsupport::NewsRecordsFrom(dir.ReadFile("FRONTIER.TN"), before.at("FRONTIER.TN").size());
 }
 
 }  // namespace playertest

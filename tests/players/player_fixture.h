@@ -16,9 +16,13 @@
 #include "gamedata/player_record.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/squadron_record.h"
+#include "tests/support/record_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace playertest {
+
+using testsupport::ChangedOffsets;
+using testsupport::ChangedOutside;
 
 using Bytes = std::vector<std::uint8_t>;
 using Snapshot = std::map<std::string, Bytes>;
@@ -58,10 +62,6 @@ class PlayerEditorTest : public ::testing::Test {
   ::testing::AssertionResult DataFilesUnchanged(const Snapshot& before) const;
   // The news lines written after `before` was taken.
   std::vector<gamedata::NewsRecord> NewsSince(const Snapshot& before) const;
-  // Offsets of the bytes of record `n` (of `size` bytes) that differ, and whether any
-  // byte outside that record differs.
-  static std::vector<int> ChangedOffsets(const Bytes& before, const Bytes& after, std::size_t size, int n);
-  static bool ChangedOutside(const Bytes& before, const Bytes& after, std::size_t size, int n);
 
   // Shown screen text and attributes.
   std::string TextAt(int column, int row, int length) const { return backend.TextAt(column, row, length); }
