@@ -14,8 +14,7 @@ int RunZuverir(console::Console& con) { return zuverir::RunZuverir(con, {}); }
 
 // On the demo world: base 1 "STATION ECHO" is the first base, "VUVIRED.MAP" the fifth
 // entry of the map editor's file list. The tournament program's session measures its
-// menus and stops at the main menu: its way out clears the whole screen, which a renderer
-// that never erases pays cell by cell.
+// menus and its way out, which clears the whole screen.
 std::vector<Session> EditorBenchSessions() {
   return {
       {"wardesk base editor",
@@ -76,8 +75,9 @@ std::vector<Session> EditorBenchSessions() {
            {"Down: highlight to item 2", "Down"},
            {"Up: highlight to item 1", "Up"},
            {"Esc: the main menu again", "Esc"},
-       },
-       true},
+           {"Esc: whether to exit asked", "Esc"},
+           {"Y: leaving, the screen cleared", "Y"},
+       }},
   };
 }
 

@@ -63,9 +63,12 @@ void Renderer::SetTerminalSize(int rows, int columns) {
 std::string Renderer::Render(const Frame& frame) {
   std::string out;
   // A switch between 25 and 50 rows leaves old rows below the screen: start afresh.
-  if (!valid_ || frame.rows != shownRows_) StartAfresh(out, frame);
-
-  for (int row = 1; row <= frame.rows; ++row) DrawRow(out, frame, row);
+  if (!valid_ || frame.rows != shownRows_) {
+    StartAfresh(out, frame);
+    for (int row = 1; row <= frame.rows; ++row) DrawRow(out, frame, row);
+  } else {
+    DrawChanges(out, frame);
+  }
   allChanged_ = false;
 
   // A hidden cursor may stay wherever the last glyph left it.
@@ -120,8 +123,7 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
     for (int stop = 9; stop <= kLastTabStop; stop += 8) out += "\x1b[8C\x1bH";  // HTS
   }
 
-  const bool colourErase = traits_.backgroundErase && ExactWidth() && terminalRows_ == frame.rows;
-  if (!colourErase) {
+  if (!ColourErase(frame)) {
     out += "\x1b[m\x1b[2J";  // default colours, erase the whole display
     shown_.assign(frame.cells.size(), Cell{});
     allChanged_ = true;
@@ -144,6 +146,93 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
   pen_.attr = erasePen;
   shown_.assign(frame.cells.size(), Cell{' ', erasePen});
   allChanged_ = false;
+}
+
+// Draws what changed since the last frame. Where the rows from one down would mostly
+// become blanks of one colour, it also writes them erased first and only the cells that
+// are not such blanks drawn after: whichever way sends fewer bytes is sent.
+void Renderer::DrawChanges(std::string& out, const Frame& frame) {
+  const std::optional<EraseBelow> erase = ErasableRows(frame);
+  if (!erase) {
+    for (int row = 1; row <= frame.rows; ++row) DrawRow(out, frame, row);
+    return;
+  }
+  const Pen penBefore = pen_;
+  const std::vector<Cell> shownBefore = shown_;
+  const RenderStats statsBefore = stats_;
+  std::string changes;
+  for (int row = 1; row <= frame.rows; ++row) DrawRow(changes, frame, row);
+  const Pen penAfterChanges = pen_;
+  std::vector<Cell> shownAfterChanges = std::move(shown_);
+  const RenderStats statsAfterChanges = stats_;
+
+  pen_ = penBefore;
+  shown_ = shownBefore;
+  stats_ = statsBefore;
+  std::string erased;
+  for (int row = 1; row < erase->row; ++row) DrawRow(erased, frame, row);
+  Erase(erased, frame, *erase);
+  for (int row = erase->row; row <= frame.rows; ++row) DrawRow(erased, frame, row);
+  if (erased.size() < changes.size()) {
+    out += erased;
+    return;
+  }
+  out += changes;
+  pen_ = penAfterChanges;
+  shown_ = std::move(shownAfterChanges);
+  stats_ = statsAfterChanges;
+}
+
+// The row and background of the erase that looks most worth trying: for each background
+// and each row, the changed cells that would become its blanks less the glyph bytes of
+// the unchanged cells the erase would wipe out, from that row down. None where no erase
+// saves anything by that count, or the terminal does not erase in colour.
+std::optional<Renderer::EraseBelow> Renderer::ErasableRows(const Frame& frame) const {
+  if (!ColourErase(frame)) return std::nullopt;
+  std::optional<EraseBelow> best;
+  int bestSaving = 0;
+  for (std::uint8_t background = 0; background < 8; ++background) {
+    int saving = 0;
+    for (int row = frame.rows; row >= 1; --row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const Cell& cell = frame.At(column, row);
+        const bool painted = IsBlankGlyph(cell.ch) && Background(cell.attr) == background;
+        const bool changed = Changed(frame, row, column);
+        if (painted && changed) ++saving;
+        if (!painted && !changed) saving -= GlyphBytes(cell.ch);
+      }
+      if (saving > bestSaving) {
+        bestSaving = saving;
+        best = EraseBelow{row, background};
+      }
+    }
+  }
+  return best;
+}
+
+// Erases the rows from erase.row down in the erase's background: the whole display from
+// the first row (the cursor stays), or from the start of the row after moving there.
+void Renderer::Erase(std::string& out, const Frame& frame, EraseBelow erase) {
+  if (erase.row > 1 && (pen_.wrapPending || pen_.cursor.row != erase.row || pen_.cursor.column != 1)) {
+    out += CursorMove(pen_.cursor, {erase.row, 1}, Moves());
+    pen_.cursor = {erase.row, 1};
+    pen_.wrapPending = false;
+  }
+  const Cell blank{' ', MakeAttr(kLightGrey, erase.background)};
+  if (!PenFits(pen_.attr, blank)) {
+    const std::uint8_t attr = pen_.attr ? WithBackground(*pen_.attr, blank.attr) : blank.attr;
+    out += SgrChange(pen_.attr, attr);
+    pen_.attr = attr;
+  }
+  if (erase.row == 1) {
+    out += "\x1b[2J";  // ED: erase the whole display
+    // Terminals differ in whether an erase ends a pending wrap: the column is unknown.
+    if (pen_.wrapPending) pen_ = {CursorPlace{}, false, pen_.attr};
+  } else {
+    out += "\x1b[J";  // ED: erase from the cursor to the end of the display
+  }
+  for (int row = erase.row; row <= frame.rows; ++row)
+    for (int column = 1; column <= kColumns; ++column) shown_[Index(column, row)] = Cell{' ', *pen_.attr};
 }
 
 bool Renderer::Changed(const Frame& frame, int row, int column) const {
@@ -208,10 +297,18 @@ void Renderer::DrawRow(std::string& out, const Frame& frame, int row) {
 
 // Writes the changed cells among columns `from` to `to` of the row, each reached by the
 // cheapest way, runs of one glyph repeated where the terminal takes that.
-void Renderer::DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to) const {
+void Renderer::DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to,
+                         bool eraseRuns) const {
   for (int column = from; column <= to; ++column) {
     if (!Changed(frame, row, column)) continue;
     Reach(out, pen, frame, row, column);
+    if (eraseRuns) {
+      const int erased = EraseRun(out, pen, frame, row, column, to);
+      if (erased > 0) {
+        column += erased - 1;
+        continue;
+      }
+    }
     WriteCell(out, pen, frame, row, column);
     const int repeats = RepeatRun(pen, frame, row, column, to);
     if (repeats == 0) continue;
@@ -221,6 +318,49 @@ void Renderer::DrawCells(std::string& out, Pen& pen, const Frame& frame, int row
     pen.cursor = {row, column == kColumns ? 0 : column + 1};
     pen.wrapPending = false;
   }
+}
+
+// Erases the run of blanks of one background that starts at the changed cell just
+// reached, up to its last changed cell before column `to`, with ECH where that and the
+// move on past the run cost fewer bytes than writing the run. The cursor stays at the
+// run's start. Returns the cells erased: 0 where the run was left to be written.
+int Renderer::EraseRun(std::string& out, Pen& pen, const Frame& frame, int row, int column, int to) const {
+  const Cell& first = frame.At(column, row);
+  if (!traits_.backgroundErase || !IsBlankGlyph(first.ch)) return 0;
+  int end = column;
+  for (int next = column + 1; next <= to; ++next) {
+    const Cell& cell = frame.At(next, row);
+    if (!IsBlankGlyph(cell.ch) || Background(cell.attr) != Background(first.attr)) break;
+    if (Changed(frame, row, next)) end = next;
+  }
+  const int count = end - column + 1;
+  if (count < 4) return 0;  // no ECH is shorter than four blanks
+  int after = end + 1;
+  while (after <= to && !Changed(frame, row, after)) ++after;
+
+  Pen writingPen = pen;
+  std::string writing;
+  DrawCells(writing, writingPen, frame, row, column, end, false);
+  if (after <= to) Reach(writing, writingPen, frame, row, after);
+
+  Pen erasingPen = pen;
+  std::string erasing;
+  if (erasingPen.wrapPending) {  // the erase must start on this row, not at the end of the last
+    erasing += CursorMove(erasingPen.cursor, {row, column}, Moves());
+    erasingPen.cursor = {row, column};
+    erasingPen.wrapPending = false;
+  }
+  const std::uint8_t attr = PenFor(erasingPen, frame, row, column);
+  erasing += SgrChange(erasingPen.attr, attr);
+  erasingPen.attr = attr;
+  erasing += "\x1b[" + std::to_string(count) + "X";  // ECH: erase characters, the cursor stays
+  std::string onwards;
+  Pen onwardsPen = erasingPen;
+  if (after <= to) Reach(onwards, onwardsPen, frame, row, after);
+  if (erasing.size() + onwards.size() >= writing.size()) return 0;
+  out += erasing;
+  pen = erasingPen;
+  return count;
 }
 
 // The pen a cell is written with: its own attribute; for a blank the pen as it is when

@@ -2,8 +2,10 @@
 // The renderer keeps what the terminal shows and turns a new frame into the fewest bytes
 // that make the terminal show it: only changed cells, the shortest cursor motion between
 // them (or the unchanged cells on the way written again), one colour change only where
-// the next cell needs it, erase-to-end-of-line for blank row tails and repeat-character
-// for runs where the terminal takes them.
+// the next cell needs it, erase-to-end-of-line for blank row tails, erase-character for
+// runs of blanks and repeat-character for runs of one glyph where the terminal takes
+// them, and an erase of the screen from a row down where that costs less than the
+// changes one by one.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,15 +59,30 @@ class Renderer {
     std::optional<std::uint8_t> attr;
   };
 
+  // Rows from a row down, erased in one colour before the cells on them are drawn.
+  struct EraseBelow {
+    int row = 1;
+    std::uint8_t background = 0;
+  };
+
   void StartAfresh(std::string& out, const Frame& frame);
+  void DrawChanges(std::string& out, const Frame& frame);
+  std::optional<EraseBelow> ErasableRows(const Frame& frame) const;
+  void Erase(std::string& out, const Frame& frame, EraseBelow erase);
   void DrawRow(std::string& out, const Frame& frame, int row);
-  void DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to) const;
+  void DrawCells(std::string& out, Pen& pen, const Frame& frame, int row, int from, int to,
+                 bool eraseRuns = true) const;
+  int EraseRun(std::string& out, Pen& pen, const Frame& frame, int row, int column, int to) const;
   void Reach(std::string& out, Pen& pen, const Frame& frame, int row, int column) const;
   void WriteCell(std::string& out, Pen& pen, const Frame& frame, int row, int column) const;
   std::uint8_t PenFor(const Pen& pen, const Frame& frame, int row, int column) const;
   int RepeatRun(const Pen& pen, const Frame& frame, int row, int column, int to) const;
   bool Changed(const Frame& frame, int row, int column) const;
   bool ExactWidth() const { return terminalColumns_ == ScreenModel::kColumns; }
+  // An erase paints the pen's background over the frame's rows and no others.
+  bool ColourErase(const Frame& frame) const {
+    return traits_.backgroundErase && ExactWidth() && terminalRows_ == frame.rows;
+  }
   MoveOptions Moves() const { return {traits_.rawOutput, traits_.rawOutput && ExactWidth()}; }
 
   TerminalTraits traits_;
