@@ -36,11 +36,11 @@ class RepeatingScreen(pyte.Screen):
             self.last_glyph = data[-1]
 
     def erase_in_display(self, how=0, *rest, **private):
-        if how != 2:
-            raise AssertionError("the renderer erases only the whole display")
-        for y in range(self.lines):
-            for x in range(self.columns):
-                self.buffer[y][x] = self.cursor.attrs
+        if how not in (0, 2):
+            raise AssertionError("the renderer erases only the whole display or below the cursor")
+        start = 0 if how == 2 else self.cursor.y * self.columns + self.cursor.x
+        for at in range(start, self.lines * self.columns):
+            self.buffer[at // self.columns][at % self.columns] = self.cursor.attrs
 
     def erase_in_line(self, how=0, *rest, **private):
         if how != 0:

@@ -1,7 +1,8 @@
 // Writes what the renderer sends for many frame sequences, with the screen each frame
 // should show, for an independent terminal emulator to replay (pyte_screen_check.py).
-// Sequences: random frames with scattered changes, runs of one glyph and blank tails, for
-// every kind of terminal; and every session of the terminal bytes benchmark.
+// Sequences: random frames with scattered changes, runs of one glyph, blank tails and
+// screens blanked from a place down, for every kind of terminal; and every session of the
+// terminal bytes benchmark.
 //
 // Format, one item a line:
 //   case <name> <terminal rows> <terminal columns>
@@ -73,6 +74,13 @@ void RandomFrames(const Terminal& terminal, bool exactSize, unsigned seed) {
   frame.rows = rows;
   frame.cells.assign(static_cast<std::size_t>(rows * 80), console::Cell{});
   for (int step = 0; step < 60; ++step) {
+    // Now and then the screen from a row down gives way to blanks of one colour.
+    if (pick(0, 5) == 0) {
+      const console::Cell blank{glyphs[pick(0, 2)], static_cast<std::uint8_t>(pick(0, 255))};
+      for (std::size_t at = static_cast<std::size_t>((pick(0, 1) ? 0 : pick(0, rows - 1)) * 80 + pick(0, 1) * pick(0, 79));
+           at < frame.cells.size(); ++at)
+        frame.cells[at] = blank;
+    }
     const int changes = pick(0, 3) == 0 ? pick(0, 400) : pick(0, 12);
     for (int i = 0; i < changes; ++i)
       frame.cells[static_cast<std::size_t>(pick(0, rows * 80 - 1))] = {glyphs[pick(0, 9)],

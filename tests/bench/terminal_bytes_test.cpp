@@ -19,7 +19,8 @@ std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.
 
 // Every session of the benchmark. On the xterm-like terminal ncurses draws for, with REP
 // or without: in all at most 1.1 times the floor and 0.9 times what ncurses sends, and
-// no step above ncurses. On a plain terminal the renderer is of the floor's kind and
+// no step above ncurses. There the renderer may go below the floor, which never erases;
+// on a plain terminal it erases nothing after the first paint, is of the floor's kind and
 // never sends less, step by step.
 TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
   struct Terminal {
@@ -46,13 +47,13 @@ TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
         for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
         continue;
       }
-      EXPECT_LT(Total(renderer), Total(ncurses));
-      // zuverir's backdrop is a pattern of two alternating shades that neither erasing nor
-      // repeating shortens, and its menus redraw whole boxes: below ncurses in all, but
-      // not yet a tenth below it, nor below it in every step.
-      if (session.name == "zuverir menus") continue;
       for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_LE(renderer[i], ncurses[i]) << session.steps[i].label;
       EXPECT_LE(10 * Total(renderer), 11 * Total(floor));
+      EXPECT_LT(Total(renderer), Total(ncurses));
+      // zuverir's backdrop is a pattern of two alternating shades of three bytes each that
+      // neither erasing nor repeating shortens on every terminal: below ncurses in all and
+      // in every step, but not a tenth below it in all.
+      if (session.name == "zuverir menus") continue;
       EXPECT_LE(10 * Total(renderer), 9 * Total(ncurses));
     }
   }

@@ -199,8 +199,9 @@ TEST(Renderer, TabStopsAreTouchedOnlyOnAnEightyColumnTerminal) {
   }
 }
 
-// Random changes over many frames, scattered cells and runs of one cell (lines, blank
-// tails): the terminal always ends up showing the frame, on every kind of terminal.
+// Random changes over many frames, scattered cells, runs of one cell (lines, blank tails)
+// and screens blanked from a place down: the terminal always ends up showing the frame, on
+// every kind of terminal.
 TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
   for (const TerminalCase& terminal : kTerminals) {
     SCOPED_TRACE(terminal.name);
@@ -214,6 +215,11 @@ TEST(Renderer, RandomChangesKeepTheTerminalInStep) {
     if (terminal.exactSize) renderer.SetTerminalSize(25, 80);
     VtScreen vt(terminal.exactSize ? 25 : 30, terminal.exactSize ? 80 : 90);
     for (int round = 0; round < 300; ++round) {
+      if (round % 7 == 3) {  // the screen from a place down gives way to blanks of one colour
+        const Cell blank{glyphs[pick(0, 2)], attrs[pick(0, 5)]};
+        for (std::size_t at = static_cast<std::size_t>(pick(0, 25 * 80 - 1)); at < frame.cells.size(); ++at)
+          frame.cells[at] = blank;
+      }
       const int changes = pick(0, round % 10 == 0 ? 400 : 12);
       for (int i = 0; i < changes; ++i)
         CellOf(frame, pick(1, 80), pick(1, 25)) = {glyphs[pick(0, 6)], attrs[pick(0, 5)]};
@@ -264,6 +270,65 @@ TEST(Renderer, RepeatEraseAndWrapOnlyWhereTheTerminalTakesThem) {
     EXPECT_EQ(bytes.find("\x1b[K") != std::string::npos, terminal.traits.backgroundErase && terminal.exactSize)
         << bytes;
     EXPECT_EQ(bytes.find("AB") != std::string::npos, terminal.exactSize) << bytes;
+  }
+}
+
+// A screen that gives way to blanks of one colour is erased where the terminal erases in
+// colour and that is cheaper: the whole display, or from the first blanked row down; the
+// cells that are not such blanks are drawn after. A few changes are still sent alone, and
+// a terminal that does not erase in colour gets every changed cell.
+TEST(Renderer, BlankedScreensAreErasedWhereThatIsCheaper) {
+  const std::uint8_t shade = MakeAttr(kLightGrey, kBlue);
+  Frame full = BlankFrame();
+  for (Cell& cell : full.cells) cell = {0xB1, shade};
+  full.cursorShape = CursorShape::kHidden;
+  Frame cleared = BlankFrame();  // the way out: all blank but a line of text
+  for (int column = 1; column <= 5; ++column) CellOf(cleared, column, 1).ch = "Bye."[column % 4];
+  Frame lowerHalf = full;  // the rows from 13 down blanked in red, a word on row 20
+  for (int row = 13; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column) CellOf(lowerHalf, column, row) = {' ', MakeAttr(kWhite, kRed)};
+  CellOf(lowerHalf, 40, 20).ch = 'W';
+  Frame gap = full;  // a run of blanks inside a row
+  for (int column = 20; column <= 50; ++column) CellOf(gap, column, 5) = {' ', shade};
+
+  struct Step {
+    const Frame* frame;
+    const char* wantedErase;  // on a terminal that erases in colour; nullptr: none
+    std::size_t atMost;
+  };
+  const Step steps[] = {{&full, nullptr, 8000},
+                        {&cleared, "[2J", 40},
+                        {&full, nullptr, 8000},
+                        {&lowerHalf, "[13H[41m[J", 40},
+                        {&full, nullptr, 8000},
+                        {&gap, "[31X", 30}};
+  for (const bool erases : {true, false}) {
+    SCOPED_TRACE(erases ? "erases in colour" : "plain");
+    Renderer renderer(Traits(erases, false, true));
+    renderer.SetTerminalSize(25, 80);
+    VtScreen vt(25, 80);
+    vt.Feed(renderer.Render(BlankFrame()));
+    for (const Step& step : steps) {
+      const std::string bytes = renderer.Render(*step.frame);
+      vt.Feed(bytes);
+      ASSERT_EQ(vt.Differences(*step.frame), "") << bytes;
+      const bool erased = bytes.find("[2J") != std::string::npos || bytes.find("[J") != std::string::npos ||
+                          bytes.find("X") != std::string::npos;
+      EXPECT_EQ(erased, erases && step.wantedErase != nullptr) << bytes;
+      if (erases && step.wantedErase) {
+        EXPECT_NE(bytes.find(step.wantedErase), std::string::npos) << bytes;
+        EXPECT_LE(bytes.size(), step.atMost) << bytes;
+      }
+    }
+    // The cursor is where the renderer thinks after the erases: a letter and the cursor
+    // shown after it land in their places.
+    Frame last = gap;
+    CellOf(last, 7, 9) = {'Q', shade};
+    last.cursorShape = CursorShape::kUnderline;
+    last.cursorColumn = 8;
+    last.cursorRow = 9;
+    vt.Feed(renderer.Render(last));
+    EXPECT_EQ(vt.Differences(last), "");
   }
 }
 

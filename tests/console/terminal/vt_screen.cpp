@@ -149,9 +149,15 @@ void VtScreen::Control(std::string_view body, char final) {
     case 'C': column_ += Param(p, 0, 1); break;
     case 'D': column_ -= Param(p, 0, 1); break;
     // Erases fill with the pen's background, as xterm, VTE, tmux and the Linux console do.
-    case 'J':
-      if (Param(p, 0, 0) != 2) problems_.push_back("partial erase");
-      for (VtCell& c : cells_) c = VtCell{U' ', pen_, true};
+    case 'J':  // the whole display, or from the cursor to its end; the cursor stays
+      if (Param(p, 0, 0) != 2 && Param(p, 0, 0) != 0) problems_.push_back("erase above the cursor");
+      for (std::size_t i = Param(p, 0, 0) == 2 ? 0 : static_cast<std::size_t>((row_ - 1) * columns_ + column_ - 1);
+           i < cells_.size(); ++i)
+        cells_[i] = VtCell{U' ', pen_, true};
+      break;
+    case 'X':  // erase characters from the cursor, which stays
+      for (int c = column_; c < column_ + Param(p, 0, 1) && c <= columns_; ++c)
+        cells_[static_cast<std::size_t>((row_ - 1) * columns_ + c - 1)] = VtCell{U' ', pen_, true};
       break;
     case 'K':
       if (Param(p, 0, 0) != 0) problems_.push_back("erase of more than the line's end");
