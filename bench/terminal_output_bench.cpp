@@ -40,7 +40,7 @@ void PrintSession(const bench::Session& session) {
 }  // namespace
 
 int main() {
-  std::printf("Terminal bytes per step (80 columns, ncurses as xterm-256color)\n");
+  std::printf("Terminal bytes per step (80 columns, ncurses as xterm-256color; the floor neither erases nor repeats)\n");
   try {
     for (const bench::Session& session : bench::BenchSessions()) PrintSession(session);
   } catch (const std::exception& e) {
