@@ -33,14 +33,11 @@ bool IsDosFileName(std::string_view name) {
 }
 
 gamecheck::GameImage ReadGameImage(const std::string& prefix) {
-  // The host name each DOS name reaches: the upper-case spelling when there is one, else
-  // the lowest name in byte order (the listing is sorted).
+  // The host name each DOS name reaches: the lowest spelling in byte order (the listing
+  // is sorted), which is the upper-case one when there is one, as the resolver takes it.
   std::map<std::string, std::string> chosen;
   for (const std::string& name : fileio::ListRegularFiles(prefix)) {
-    if (!IsDosFileName(name)) continue;
-    const std::string key = fileio::UpperAscii(name);
-    auto [entry, added] = chosen.emplace(key, name);
-    if (!added && name == key) entry->second = name;
+    if (IsDosFileName(name)) chosen.emplace(fileio::UpperAscii(name), name);
   }
   gamecheck::GameImage image;
   for (const auto& [key, hostName] : chosen) image.emplace(key, fileio::ReadWholeFile(prefix + hostName));

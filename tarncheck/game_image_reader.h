@@ -14,8 +14,8 @@ namespace tarncheck {
 bool IsDosFileName(std::string_view name);
 
 // Reads the directory that `prefix` names (see GameDirectoryPrefix). Of names that differ
-// only in letter case, the file the game's own upper-case name reaches is taken, as the
-// name resolver takes it. A file or a directory that cannot be read is a run-time error.
+// only in letter case, the file the game's own upper-case name reaches is taken: the
+// lowest in byte order, as the name resolver takes it. A file or a directory that cannot be read is a run-time error.
 gamecheck::GameImage ReadGameImage(const std::string& prefix);
 
 }  // namespace tarncheck
