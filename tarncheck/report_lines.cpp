@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/glyphs.h"
+#include "maps/map_names.h"
 
 namespace tarncheck {
 
@@ -28,6 +29,11 @@ std::string Painted(std::string_view text, std::string_view sgr, bool colour) {
 // start of an escape sequence.
 std::string Printable(std::string_view text) { return console::Cp437ToUtf8(text); }
 
+// A map's findings count its levels, not records: "KESSARN.MAP level 1".
+bool IsMapName(const std::string& file) {
+  return file.ends_with(".MAP") || maps::IsIndoorMap(file, maps::NameRule::kWholeName);
+}
+
 }  // namespace
 
 bool WantsColour(bool stdoutIsTerminal, const char* term, const char* noColor) {
@@ -38,9 +44,12 @@ bool WantsColour(bool stdoutIsTerminal, const char* term, const char* noColor) {
 
 std::string FindingLine(const gamecheck::Finding& finding, bool colour) {
   std::string place = Printable(finding.file);
-  if (finding.record >= 0) place += " record " + std::to_string(finding.record);
+  if (finding.record >= 0) {
+    place += (IsMapName(finding.file) ? " level " : " record ") + std::to_string(finding.record);
+  }
   std::string line = Painted(place + ":", kPlaceColour, colour);
   line += " " + Printable(finding.what);
+  if (!line.ends_with('.') && !line.ends_with('!') && !line.ends_with('?')) line += '.';
   if (!finding.mend.empty()) line += " " + Painted("Mend: " + Printable(finding.mend), kMendColour, colour);
   line += '\n';
   return line;

@@ -14,9 +14,10 @@ namespace tarncheck {
 // environment's values, nullptr when unset.
 bool WantsColour(bool stdoutIsTerminal, const char* term, const char* noColor);
 
-// "USERFILE.TN record 12: Squadron 7 does not exist. Mend: wardesk: Players, ..." with
-// its line end. The record is left out when it is -1 (the whole file), the mend when the
-// library gives none.
+// "USERFILE.TN record 2: squadron byte 3, but squadron 3 is empty. Mend: wardesk: ..."
+// with its line end; what is wrong ends with a full stop. The record is left out when it
+// is -1 (the whole file), the mend when the library gives none; a map's record is its
+// level ("KESSARN.MAP level 1").
 std::string FindingLine(const gamecheck::Finding& finding, bool colour);
 
 // "No findings: the game directory is sound." or "1 finding." / "N findings.", with its

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,7 +12,9 @@
 
 #include "fileio/exit_codes.h"
 #include "frame/program_frame.h"
+#include "gamedata/base_record.h"
 #include "gamedata/player_record.h"
+#include "maps/map_level.h"
 #include "tarncheck/arguments.h"
 #include "tarncheck/game_image_reader.h"
 #include "tarncheck/report_lines.h"
@@ -52,17 +55,17 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Sets one byte of a file of the game.
+void Poke(const TempDir& game, const std::string& file, std::size_t offset, std::uint8_t value) {
+  std::vector<std::uint8_t> bytes = game.ReadFile(file);
+  ASSERT_LT(offset, bytes.size()) << file;
+  bytes[offset] = value;
+  game.WriteFile(file, bytes);
+}
+
 class TarncheckTest : public ::testing::Test {
  protected:
   TarncheckTest() { worldgen::WriteDemoWorld(game.Path(), {}); }
-
-  void Poke(const std::string& file, std::size_t offset, std::uint8_t value) {
-    std::vector<std::uint8_t> bytes = game.ReadFile(file);
-    ASSERT_LT(offset, bytes.size()) << file;
-    bytes[offset] = value;
-    game.WriteFile(file, bytes);
-  }
-
   TempDir game;
 };
 
@@ -116,8 +119,7 @@ TEST(TarncheckLines, PlaceWhatAndMendPlainOrColouredAndResetBeforeTheLineEnd) {
 
   // The whole file has no record; a finding without a mend has none either; a control
   // byte of a damaged handle is shown as its glyph, never sent to the terminal.
-  EXPECT_EQ(FindingLine({"BASE7.TN", -1, "The base's file is missing.", ""}, false),
-            "BASE7.TN: The base's file is missing.\n");
+  EXPECT_EQ(FindingLine({"NUKEM.TN", -1, "missing", ""}, false), "NUKEM.TN: missing.\n");
   EXPECT_EQ(FindingLine({"BANK.TN", 3, "Account of \x1b[2J\x82MIL.", ""}, false),
             "BANK.TN record 3: Account of \u2190[2J\u00e9MIL.\n");
 
@@ -162,6 +164,14 @@ TEST_F(TarncheckTest, ASoundGameHasNoFindings) {
   const Outcome run = RunIn(game.Path(), {game.Path()});
   EXPECT_EQ(run.exitCode, kSound);
   EXPECT_EQ(run.text, "No findings: the game directory is sound.\n");
+
+  TempDir full;  // every slot in use, 100 maps
+  worldgen::WorldOptions options;
+  options.full = true;
+  worldgen::WriteDemoWorld(full.Path(), options);
+  const Outcome fullRun = RunIn(full.Path(), {full.Path()});
+  EXPECT_EQ(fullRun.exitCode, kSound);
+  EXPECT_EQ(fullRun.text, "No findings: the game directory is sound.\n");
 }
 
 // The directory the configuration names is checked when none is named, from wherever
@@ -255,6 +265,62 @@ TEST_F(TarncheckTest, TheDirectoryIsLeftExactlyAsItWas) {
   EXPECT_EQ(RunIn(game.Path(), {}).exitCode, kFindings);
   EXPECT_EQ(RunIn(game.Path(), {"--quiet", game.Path()}).exitCode, kFindings);
   EXPECT_TRUE(stamps() == before);
+}
+
+// Damage of a few bytes in a demo game written to disk: each kind is found with its line.
+// In the demo game player 2 belongs to no squadron, squadron 3 is empty, base 9 is owned
+// by a player and KESSARN.MAP has its Complex at (10,7) of level 1.
+TEST(TarncheckDamage, EachKindIsFoundWithItsLine) {
+  struct Damage {
+    const char* label;
+    std::function<void(const TempDir&)> make;
+    std::vector<std::string> lines;  // the findings, then the count
+  };
+  const std::vector<Damage> cases = {
+      {"a member of an empty squadron",
+       [](const TempDir& game) { Poke(game, "USERFILE.TN", 2 * gamedata::kPlayerRecordSize + 175, 3); },
+       {"USERFILE.TN record 2: squadron byte 3, but squadron 3 is empty. "
+        "Mend: wardesk: Player Editor, F1 Load Player 2, V (Squadron #)",
+        "1 finding."}},
+      {"a level counting no monster", [](const TempDir& game) { Poke(game, "MONSTERS.DAT", 45, 0); },
+       {"MONSTERS.DAT record 0: no monster of level 1 counted. "
+        "Mend: wardesk: Monster Editor, F3 Add Monster on level 1, F4 Save",
+        "1 finding."}},
+      {"a base owned by no player",
+       [](const TempDir& game) { Poke(game, "BASES.TN", 9 * gamedata::kBaseRecordSize + 33, '#'); },
+       {"BASES.TN record 9: owned by \"#EXADECIMAL\", who is no player. "
+        "Mend: wardesk: Base Editor, F1 Load Base 9, B (Owner)",
+        "1 finding."}},
+      {"a base's log file gone", [](const TempDir& game) { std::filesystem::remove(game.File("BASE9LG.TN")); },
+       {"BASES.TN record 9: its log file BASE9LG.TN is missing. "
+        "Mend: the game writes it; otherwise copy it from a backup",
+        "1 finding."}},
+      {"a map without its Complex",
+       [](const TempDir& game) { Poke(game, "KESSARN.MAP", maps::LevelOffset(1) + maps::CellIndex(10, 7), 6); },
+       {"KESSARN.MAP level 1: no Complex on level 1. Mend: wardesk: Terrain Editor, F1 Load Map KESSARN.MAP, "
+        "F2 Edit Map, place the Complex, F4 Save Map",
+        "1 finding."}},
+      {"the player file cut inside a record",
+       [](const TempDir& game) { std::filesystem::resize_file(game.File("USERFILE.TN"), 30200); },
+       {"USERFILE.TN: 30200 bytes is no whole number of 300-byte records. "
+        "Mend: no editor command mends it: copy it from a backup",
+        "1 finding."}},
+      {"the tournament flag set without a tournament", [](const TempDir& game) { Poke(game, "USERFILE.TN", 193, 1); },
+       {"USERFILE.TN record 0: the tournament flag is set, but OW1.DOS is missing. Mend: zuverir: Initialize "
+        "Tournament Game or Deinitialize Tournament Game, whichever the game is in",
+        "USERFILE.TN record 0: the tournament flag is set, but ZUVERIR.TN is missing. Mend: zuverir: Initialize "
+        "Tournament Game or Deinitialize Tournament Game, whichever the game is in",
+        "2 findings."}},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempDir game;
+    worldgen::WriteDemoWorld(game.Path(), {});
+    c.make(game);
+    const Outcome run = RunIn(game.Path(), {game.Path()});
+    EXPECT_EQ(run.exitCode, kFindings);
+    EXPECT_EQ(Lines(run.text), c.lines);
+  }
 }
 
 TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
