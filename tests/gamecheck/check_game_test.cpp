@@ -98,7 +98,7 @@ const DamageCase kCases[] = {
        EditRecord<gamedata::SquadronRecord>(g, "SQUADRON.TN", 7,
                                             [](auto& s) { Set(s, gamedata::SquadronRecord::kSquadronName, "RED SUNS"); });
      },
-     {{"SQUADRON.TN", 7, "named \"RED SUNS\" like squadron 5", "wardesk: Player Editor"}}},
+     {{"SQUADRON.TN", 7, "named \"RED SUNS\" like squadron 5", "wardesk: Player Editor, F1 Load Player 23, V"}}},
     {"a player inside a base on no base's square",
      [](GameImage& g) {
        EditPlayer(g, 2, [](auto& p) { Set(p, gamedata::PlayerRecord::kLocation, gamedata::kLocationPlayerBase); });
