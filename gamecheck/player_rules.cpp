@@ -105,6 +105,7 @@ std::vector<Finding> CheckLeadersLead(const GameImage& game) {
   std::vector<Finding> findings;
   const FileBytes* squadrons = FileOf(game, kSquadrons);
   if (squadrons == nullptr) return findings;
+  const PlayerHandles handles(game);
   // A player holding a leader byte leads the squadron whose record names him.
   ForEachPlayer(game, [&](int n, const PlayerRecord& player) {
     const int value = Get(player, PlayerRecord::kSquadron);
@@ -113,13 +114,16 @@ std::vector<Finding> CheckLeadersLead(const GameImage& game) {
     if (!record || Get(*record, SquadronRecord::kSquadronName).empty()) return;  // squadrons exist says so
     const std::string leader = Get(*record, SquadronRecord::kLeaderName);
     if (leader == Get(player, PlayerRecord::kHandle)) return;
-    findings.push_back({kPlayers, n,
-                        "leads squadron " + std::to_string(SquadronOfByte(value)) + ", whose leader is " +
-                            Quoted(leader),
-                        PlayerCommand(n, "V (Squadron #): disband it or join it")});
+    const std::string squadron = std::to_string(SquadronOfByte(value));
+    const std::string disband = "V (Squadron #) disbands squadron " + squadron + " with its members";
+    // A leader renamed in the editor leaves his old handle in the squadron's record.
+    findings.push_back({kPlayers, n, "leads squadron " + squadron + ", whose leader is " + Quoted(leader),
+                        handles.PlayerOf(leader)
+                            ? "copy USERFILE.TN from a backup, or " + PlayerCommand(n, disband)
+                            : PlayerCommand(n, "B (Handle) back to " + Quoted(leader) + " if he was renamed; else " +
+                                                   disband)});
   });
   // A squadron's leader is a player.
-  const PlayerHandles handles(game);
   if (!handles.HasPlayers()) return findings;
   for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
     const auto record = RecordAt<SquadronRecord>(squadrons, n);
