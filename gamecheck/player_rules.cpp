@@ -78,6 +78,12 @@ std::vector<Finding> CheckSquadronsExist(const GameImage& game) {
 std::vector<Finding> CheckSquadronNamesDiffer(const GameImage& game) {
   std::vector<Finding> findings;
   const FileBytes* squadrons = FileOf(game, kSquadrons);
+  // The player holding each squadron's leader byte: the one who can disband it.
+  std::map<int, int> leaders;
+  ForEachPlayer(game, [&](int n, const PlayerRecord& player) {
+    const int value = Get(player, PlayerRecord::kSquadron);
+    if (LeaderByte(value)) leaders.emplace(SquadronOfByte(value), n);
+  });
   std::map<std::string, int> first;
   for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
     const auto record = RecordAt<SquadronRecord>(squadrons, n);
@@ -86,8 +92,11 @@ std::vector<Finding> CheckSquadronNamesDiffer(const GameImage& game) {
     if (name.empty()) continue;
     const auto [at, isNew] = first.emplace(name, n);
     if (isNew) continue;
+    const auto leader = leaders.find(n);
     findings.push_back({kSquadrons, n, "named " + Quoted(name) + " like squadron " + std::to_string(at->second),
-                        "wardesk: Player Editor, F1 Load Player of its leader, V (Squadron #): disband it"});
+                        leader != leaders.end()
+                            ? PlayerCommand(leader->second, "V (Squadron #): disband it and create it anew")
+                            : "no player leads it to disband it: copy SQUADRON.TN from a backup"});
   }
   return findings;
 }
@@ -96,6 +105,7 @@ std::vector<Finding> CheckLeadersLead(const GameImage& game) {
   std::vector<Finding> findings;
   const FileBytes* squadrons = FileOf(game, kSquadrons);
   if (squadrons == nullptr) return findings;
+  const PlayerHandles handles(game);
   // A player holding a leader byte leads the squadron whose record names him.
   ForEachPlayer(game, [&](int n, const PlayerRecord& player) {
     const int value = Get(player, PlayerRecord::kSquadron);
@@ -104,13 +114,16 @@ std::vector<Finding> CheckLeadersLead(const GameImage& game) {
     if (!record || Get(*record, SquadronRecord::kSquadronName).empty()) return;  // squadrons exist says so
     const std::string leader = Get(*record, SquadronRecord::kLeaderName);
     if (leader == Get(player, PlayerRecord::kHandle)) return;
-    findings.push_back({kPlayers, n,
-                        "leads squadron " + std::to_string(SquadronOfByte(value)) + ", whose leader is " +
-                            Quoted(leader),
-                        PlayerCommand(n, "V (Squadron #): disband it or join it")});
+    const std::string squadron = std::to_string(SquadronOfByte(value));
+    const std::string disband = "V (Squadron #) disbands squadron " + squadron + " with its members";
+    // A leader renamed in the editor leaves his old handle in the squadron's record.
+    findings.push_back({kPlayers, n, "leads squadron " + squadron + ", whose leader is " + Quoted(leader),
+                        handles.PlayerOf(leader)
+                            ? "copy USERFILE.TN from a backup, or " + PlayerCommand(n, disband)
+                            : PlayerCommand(n, "B (Handle) back to " + Quoted(leader) + " if he was renamed; else " +
+                                                   disband)});
   });
   // A squadron's leader is a player.
-  const PlayerHandles handles(game);
   if (!handles.HasPlayers()) return findings;
   for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
     const auto record = RecordAt<SquadronRecord>(squadrons, n);
@@ -132,8 +145,10 @@ std::vector<Finding> CheckPlayersInsideBases(const GameImage& game) {
   for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
     const auto base = RecordAt<BaseRecord>(bases, n);
     if (!base || !gamedata::BaseExists(*base)) continue;
-    squares.emplace(Get(*base, BaseRecord::kBaseX), Get(*base, BaseRecord::kBaseY),
-                    Get(*base, BaseRecord::kBaseMapLevel));
+    const int x = Get(*base, BaseRecord::kBaseX);
+    const int y = Get(*base, BaseRecord::kBaseY);
+    const int level = Get(*base, BaseRecord::kBaseMapLevel);
+    if (x != 0 && y != 0 && level != 0) squares.emplace(x, y, level);  // else it stands nowhere
   }
   ForEachPlayer(game, [&](int n, const PlayerRecord& player) {
     if (Get(player, PlayerRecord::kLocation) != gamedata::kLocationPlayerBase) return;
@@ -142,7 +157,7 @@ std::vector<Finding> CheckPlayersInsideBases(const GameImage& game) {
     const int level = Get(player, PlayerRecord::kMapLevel);
     if (squares.contains({x, y, level})) return;
     findings.push_back({kPlayers, n, "inside a player base, but no base stands on " + SquareText(x, y, level),
-                        PlayerCommand(n, "E (Location), or F, G, H (the coordinates) of the base")});
+                        PlayerCommand(n, "E (Location) out of the base, or F, G, H onto a base's square")});
   });
   return findings;
 }

@@ -85,20 +85,22 @@ const DamageCase kCases[] = {
     {"a squadron byte beyond 20", [](GameImage& g) { SetSquadronByte(g, 2, 25); },
      {{"USERFILE.TN", 2, "squadron byte 25 names no squadron", "wardesk: Player Editor, F1 Load Player 2, V"}}},
     {"a second leader of a squadron", [](GameImage& g) { SetSquadronByte(g, 2, 15); },
-     {{"USERFILE.TN", 2, "leads squadron 5, whose leader is \"SANDPIPER\"", "wardesk: Player Editor, F1 Load Player 2, V"}}},
+     {{"USERFILE.TN", 2, "leads squadron 5, whose leader is \"SANDPIPER\"",
+       "copy USERFILE.TN from a backup, or wardesk: Player Editor, F1 Load Player 2, V"}}},
     {"a squadron whose leader is no player",
      [](GameImage& g) {
        EditRecord<gamedata::SquadronRecord>(g, "SQUADRON.TN", 9,
                                             [](auto& s) { Set(s, gamedata::SquadronRecord::kLeaderName, "NOONE"); });
      },
      {{"SQUADRON.TN", 9, "its leader \"NOONE\" is no player", "wardesk: Player Editor, B (Handle)"},
-      {"USERFILE.TN", 40, "leads squadron 9, whose leader is \"NOONE\"", "wardesk: Player Editor, F1 Load Player 40"}}},
+      {"USERFILE.TN", 40, "leads squadron 9, whose leader is \"NOONE\"",
+       "wardesk: Player Editor, F1 Load Player 40, B (Handle) back to \"NOONE\""}}},
     {"two squadrons with one name",
      [](GameImage& g) {
        EditRecord<gamedata::SquadronRecord>(g, "SQUADRON.TN", 7,
                                             [](auto& s) { Set(s, gamedata::SquadronRecord::kSquadronName, "RED SUNS"); });
      },
-     {{"SQUADRON.TN", 7, "named \"RED SUNS\" like squadron 5", "wardesk: Player Editor"}}},
+     {{"SQUADRON.TN", 7, "named \"RED SUNS\" like squadron 5", "wardesk: Player Editor, F1 Load Player 23, V"}}},
     {"a player inside a base on no base's square",
      [](GameImage& g) {
        EditPlayer(g, 2, [](auto& p) { Set(p, gamedata::PlayerRecord::kLocation, gamedata::kLocationPlayerBase); });
