@@ -14,3 +14,7 @@ if [ -x "$here/gridsplit-bench.sh" ]; then
   echo
   "$here/gridsplit-bench.sh" "$build"
 fi
+if [ -x "$here/tarncheck-bench.sh" ]; then
+  echo
+  "$here/tarncheck-bench.sh" "$build"
+fi

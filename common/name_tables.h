@@ -2,6 +2,7 @@
 // The game's constant name tables (items, races, diseases) and the names of its data
 // files. Every table is a list of length-prefixed texts of a fixed capacity, exactly as
 // the game carries them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,5 +53,13 @@ inline constexpr std::string_view kShipFileName = "SHIP.TN";
 inline constexpr std::string_view kSquadronFileName = "SQUADRON.TN";
 inline constexpr std::string_view kSupplyFileName = "SUPPLY.TN";
 inline constexpr std::string_view kUserFileName = "USERFILE.TN";
+
+// The game files that must be present before an editor runs, in the order the editor's
+// start-up checks and lists them.
+inline constexpr std::array<std::string_view, 15> kNeededGameFiles = {
+    kBankFileName,     kBasesFileName,    kEmailFileName,    kFrontierFileName, kInformFileName,
+    kItemsFileName,    kMessagesFileName, kNukemFileName,    kTarnholdFileName, kPrisonFileName,
+    kSquadronFileName, kUserFileName,     kControlFileName,  kShipFileName,     kMonstersFileName,
+};
 
 }  // namespace common

@@ -91,4 +91,20 @@ printf 'A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\nL\nM beyond the twelfth\n' > "$z/lf-lin
 { printf 'x%.0s' $(seq 300); printf '|\r\n'; printf '\tspaced\t|x\r\nlast without line end'; } > "$z/long-line-and-tabs"
 printf 'BBS\x1aAFTER EOF\r\n\xb0\xdb CP437\r\n\r\r\n' > "$z/ctrl-z-and-cp437"
 # (value-cut-at-80-ends-in-blanks is an input a fuzzing run found, kept as it was found)
+
+# --- health check: entries of a name byte (the target's table), a three-byte length and
+# the file's bytes.
+mkdir -p "$corpus/gamecheck"
+entry() {  # entry <name byte> <file>
+  local size; size=$(wc -c < "$2")
+  byte "$1"; byte $((size & 255)); byte $(((size >> 8) & 255)); byte $((size >> 16)); cat "$2"
+}
+{ entry 0 "$w/USERFILE.TN"; entry 1 "$w/SQUADRON.TN"; entry 2 "$w/PRISON.TN"; entry 3 "$w/BANK.TN"
+  entry 4 "$w/BASES.TN"; entry 6 "$w/BASE1.TN"; entry 7 "$w/BASE1LG.TN"; } > "$corpus/gamecheck/players-and-bases"
+{ entry 5 "$w/MONSTERS.DAT"; } > "$corpus/gamecheck/monsters"
+{ entry 10 "$w/KESSARN.MAP"; entry 11 "$w/PRISONS.MAP"; entry 12 "$w/AFBS.MAP"; entry 14 "$w/SHIP.TN"
+  entry 15 "$w/CONTROL.TN"; entry 17 /dev/null; } > "$corpus/gamecheck/maps-and-settings"
+{ entry 0 "$w/USERFILE.TN"; entry 4 "$w/BASES.TN"; entry 10 "$w/KESSARN.MAP"
+  byte 10; byte 166; byte 14; byte 0; head -c 900 "$w/DROVALT.MAP"; } \
+  > "$corpus/gamecheck/last-entry-cut"
 echo "seeds written to $corpus"

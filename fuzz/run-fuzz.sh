@@ -14,7 +14,7 @@ build="$(cd "${1:?usage: $0 <fuzz build directory> <seconds> [target ...]}" && p
 seconds="${2:?seconds per target}"
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(configuration key_decoder record news_log map zuverir_config)
+[ ${#targets[@]} -gt 0 ] || targets=(configuration key_decoder record news_log map zuverir_config gamecheck)
 
 # The targets that read files write one scratch file per input: in memory, where there
 # is memory, so that the disk does not set their pace.

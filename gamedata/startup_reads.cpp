@@ -2,6 +2,7 @@
 
 #include "common/name_tables.h"
 #include "fileio/record_file.h"
+#include "gamedata/news_log.h"
 
 namespace gamedata {
 
@@ -26,10 +27,10 @@ ShipRecord LoadShipRecord(const std::string& gamePath) {
 
 LogRecordCounts CountLogRecords(const std::string& gamePath) {
   LogRecordCounts counts;
-  counts.messages = CountRecords(gamePath + std::string(common::kMessagesFileName), 1705);
-  counts.email = CountRecords(gamePath + std::string(common::kEmailFileName), 1728);
-  counts.inform = CountRecords(gamePath + std::string(common::kInformFileName), 125);
-  counts.frontier = CountRecords(gamePath + std::string(common::kFrontierFileName), 82);
+  counts.messages = CountRecords(gamePath + std::string(common::kMessagesFileName), kMessagesRecordSize);
+  counts.email = CountRecords(gamePath + std::string(common::kEmailFileName), kEmailRecordSize);
+  counts.inform = CountRecords(gamePath + std::string(common::kInformFileName), kInformRecordSize);
+  counts.frontier = CountRecords(gamePath + std::string(common::kFrontierFileName), kNewsRecordSize);
   return counts;
 }
 

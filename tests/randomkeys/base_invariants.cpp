@@ -1,13 +1,14 @@
 #include "tests/randomkeys/base_invariants.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/name_tables.h"
+#include "gamecheck/rules.h"
 #include "gamedata/base_record.h"
 #include "gamedata/control_record.h"
 #include "gamedata/player_record.h"
 #include "gamedata/ship_record.h"
+#include "tests/randomkeys/library_rules.h"
 
 namespace randomkeys {
 
@@ -53,11 +54,6 @@ bool InsideABase(const PlayerRecord& player) {
   return !gamedata::IsFreeSlot(player) && Get(player, PlayerRecord::kLocation) == gamedata::kLocationPlayerBase;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 const FileBytes* Bytes(const GameFiles& files, std::string_view name) {
   const auto found = files.find(std::string(name));
   return found == files.end() ? nullptr : &found->second.bytes;
@@ -82,16 +78,7 @@ NamedCheck OnFiles(std::string name, std::vector<std::string_view> files,
 }  // namespace
 
 std::optional<std::string> TwoBasesOnOneSquare(const FileBytes& bases) {
-  for (int a = gamedata::kFirstBase; a <= gamedata::kLastBase; ++a) {
-    const std::optional<Square> square = BaseSquare(bases, a);
-    if (!square) continue;
-    for (int b = a + 1; b <= gamedata::kLastBase; ++b) {
-      if (BaseSquare(bases, b) == square) {
-        return "bases " + std::to_string(a) + " and " + std::to_string(b) + " both stand on " + square->Text();
-      }
-    }
-  }
-  return std::nullopt;
+  return FirstFinding(gamecheck::kBasesApart, {{std::string(common::kBasesFileName), bases}});
 }
 
 std::optional<std::string> PlayerLeftOffItsBase(const FileBytes& basesBefore, const FileBytes& playersBefore,
@@ -119,20 +106,14 @@ std::optional<std::string> PlayerLeftOffItsBase(const FileBytes& basesBefore, co
 
 std::optional<std::string> OwnerNamesNoPlayer(const FileBytes& basesBefore, const FileBytes& basesAfter,
                                               const FileBytes& playersAfter) {
-  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
-    const std::optional<BaseRecord> was = RecordAt<BaseRecord>(basesBefore, n);
-    const std::optional<BaseRecord> now = RecordAt<BaseRecord>(basesAfter, n);
-    if (!now) continue;
-    const std::string owner = Get(*now, BaseRecord::kOwnerName);
-    if (owner.empty() || (was && Get(*was, BaseRecord::kOwnerName) == owner)) continue;
-    bool named = false;
-    for (int slot = gamedata::kFirstPlayer; slot <= gamedata::kLastPlayer && !named; ++slot) {
-      const std::optional<PlayerRecord> player = RecordAt<PlayerRecord>(playersAfter, slot);
-      named = player && !gamedata::IsFreeSlot(*player) && Upper(Get(*player, PlayerRecord::kHandle)) == Upper(owner);
-    }
-    if (!named) return "base " + std::to_string(n) + " got the owner \"" + owner + "\", who is no player";
-  }
-  return std::nullopt;
+  // The library judges every owner; a session answers only for the owners it set.
+  const gamecheck::GameImage image = {{std::string(common::kBasesFileName), basesAfter},
+                                      {std::string(common::kUserFileName), playersAfter}};
+  return FirstFinding(gamecheck::kOwnersExist, image, [&](const gamecheck::Finding& finding) {
+    const std::optional<BaseRecord> was = RecordAt<BaseRecord>(basesBefore, finding.record);
+    const std::optional<BaseRecord> now = RecordAt<BaseRecord>(basesAfter, finding.record);
+    return !was || !now || Get(*was, BaseRecord::kOwnerName) != Get(*now, BaseRecord::kOwnerName);
+  });
 }
 
 std::optional<std::string> SettingsFileNotWhole(const FileBytes& before, const FileBytes& after,

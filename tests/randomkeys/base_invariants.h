@@ -14,7 +14,7 @@ namespace randomkeys {
 using FileBytes = std::vector<std::uint8_t>;
 
 // No two bases that exist stand on one square (a base missing a coordinate stands
-// nowhere).
+// nowhere): the health-check library's rule.
 std::optional<std::string> TwoBasesOnOneSquare(const FileBytes& bases);
 
 // Every player who stood inside a base at the start and is still inside a base at the
@@ -23,7 +23,8 @@ std::optional<std::string> TwoBasesOnOneSquare(const FileBytes& bases);
 std::optional<std::string> PlayerLeftOffItsBase(const FileBytes& basesBefore, const FileBytes& playersBefore,
                                                 const FileBytes& basesAfter, const FileBytes& playersAfter);
 
-// Every base whose owner changed has no owner or names a player of the player file.
+// Every base whose owner changed has no owner or names a player of the player file by
+// his exact handle (the library's rule, held to the owners the session set).
 std::optional<std::string> OwnerNamesNoPlayer(const FileBytes& basesBefore, const FileBytes& basesAfter,
                                               const FileBytes& playersAfter);
 

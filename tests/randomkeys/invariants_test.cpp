@@ -73,12 +73,13 @@ void Expect(const Case& c, const std::optional<std::string>& fault) {
 TEST(BaseInvariantsTest, TwoBasesOnOneSquare) {
   const Case cases[] = {
       {"the sound game", [](Game&) {}, nullptr},
-      {"a base moved onto another", [](Game& g) { g.PutBase(7, "KEEP", 5, 6, 1, ""); }, "bases 3 and 7 both stand on (5,6,1)"},
+      {"a base moved onto another", [](Game& g) { g.PutBase(7, "KEEP", 5, 6, 1, ""); },
+       "BASES.TN record 7: stands on (5,6,1) like base 3"},
       {"the same X and Y on another level", [](Game& g) { g.PutBase(7, "KEEP", 5, 6, 2, ""); }, nullptr},
       {"a base missing its level stands nowhere", [](Game& g) { g.PutBase(7, "KEEP", 5, 6, 0, ""); }, nullptr},
       {"an erased record with old coordinates", [](Game& g) { g.PutBase(7, "", 5, 6, 1, ""); }, nullptr},
       {"base 40 on base 1's square", [](Game& g) { g.PutBase(1, "A", 2, 2, 3, ""); g.PutBase(40, "B", 2, 2, 3, ""); },
-       "bases 1 and 40"},
+       "BASES.TN record 40: stands on (2,2,3) like base 1"},
   };
   for (const Case& c : cases) {
     Game game;
@@ -116,13 +117,17 @@ TEST(BaseInvariantsTest, PlayersInsideStandWhereTheirBaseStands) {
 
 TEST(BaseInvariantsTest, AnOwnerSetNamesAPlayer) {
   const Case cases[] = {
+      // Base 3's "ACE" is no player's exact handle, but the session did not set it.
       {"owners kept", [](Game&) {}, nullptr},
-      {"a player's handle, in any letter case", [](Game& g) { g.PutBase(7, "KEEP", 9, 9, 2, "BOB"); }, nullptr},
+      {"a player's handle", [](Game& g) { g.PutBase(7, "KEEP", 9, 9, 2, "Bob"); }, nullptr},
+      // The companion files name a player by his handle exactly, as the editors compare.
+      {"a player's handle in other letters", [](Game& g) { g.PutBase(7, "KEEP", 9, 9, 2, "BOB"); },
+       "BASES.TN record 7: owned by \"BOB\", who is no player"},
       {"no owner", [](Game& g) { g.PutBase(3, "FORT", 5, 6, 1, ""); }, nullptr},
       {"a name no player has", [](Game& g) { g.PutBase(7, "KEEP", 9, 9, 2, "NOBODY"); },
-       "base 7 got the owner \"NOBODY\", who is no player"},
+       "BASES.TN record 7: owned by \"NOBODY\", who is no player"},
       {"the owner's player deleted and the base given to him again",
-       [](Game& g) { g.PutPlayer(4, "", 0, 0, 0, 0); g.PutBase(7, "KEEP", 9, 9, 2, "BOB"); }, "base 7"},
+       [](Game& g) { g.PutPlayer(4, "", 0, 0, 0, 0); g.PutBase(7, "KEEP", 9, 9, 2, "Bob"); }, "BASES.TN record 7"},
   };
   const Game start;
   for (const Case& c : cases) {
@@ -175,11 +180,11 @@ TEST(MapInvariantsTest, TheComplexOnlyOnceOnLevelOneOfAWastelandMap) {
   } cases[] = {
       {"KESSARN.MAP", {}, nullptr},
       {"KESSARN.MAP", {100}, nullptr},
-      {"KESSARN.MAP", {100, 101}, "a second Complex, on level 1"},
-      {"KESSARN.MAP", {level2 + 5}, "a Complex on level 2"},
-      {"KESSARN.MAP", {100, 4 * level2}, "a second Complex, on level 5"},
-      {"AFBS.MAP", {100}, "a Complex on a map that is no wasteland map"},
-      {"PRISONS.MAP", {3}, "a Complex on a map that is no wasteland map"},
+      {"KESSARN.MAP", {100, 101}, "KESSARN.MAP record 1: a second Complex, on level 1 at (2,5)"},
+      {"KESSARN.MAP", {level2 + 5}, "KESSARN.MAP record 2: a Complex on level 2 at (6,1)"},
+      {"KESSARN.MAP", {100, 4 * level2}, "KESSARN.MAP record 5: a second Complex, on level 5 at (1,1)"},
+      {"AFBS.MAP", {100}, "AFBS.MAP record 1: a Complex on a map that is no wasteland map, on level 1 at (1,5)"},
+      {"PRISONS.MAP", {3}, "PRISONS.MAP record 1: a Complex on a map that is no wasteland map, on level 1 at (4,1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + std::string(" ") + std::to_string(c.complexAt.size()));

@@ -1,8 +1,10 @@
 #include "tests/randomkeys/map_invariants.h"
 
+#include "gamecheck/rules.h"
 #include "maps/map_level.h"
 #include "maps/map_names.h"
 #include "maps/terrain.h"
+#include "tests/randomkeys/library_rules.h"
 
 namespace randomkeys {
 
@@ -38,17 +40,12 @@ std::optional<std::string> MapLengthChanged(const MapBytes& before, const MapByt
 }
 
 std::optional<std::string> ComplexOutOfPlace(const std::string& name, const MapBytes& map) {
-  const bool wasteland = !maps::IsPrisonsMap(name, maps::NameRule::kWholeName) &&
-                         !maps::IsIndoorMap(name, maps::NameRule::kWholeName);
-  int found = 0;
-  for (std::size_t at = 0; at < map.size(); ++at) {
-    if (map[at] != maps::kComplexCode) continue;
-    const auto level = static_cast<int>(at / maps::kLevelBytes) + 1;
-    if (++found > 1) return std::string("a second Complex, on level ") + std::to_string(level);
-    if (!wasteland) return "a Complex on a map that is no wasteland map";
-    if (level != 1) return "a Complex on level " + std::to_string(level);
-  }
-  return std::nullopt;
+  // A session may leave a map without its Complex (a level other than 1 saved under a
+  // new name becomes all five levels of a new map): the library's rule asks for one, the
+  // editor promises at most one.
+  const std::string missing = "no Complex on level 1";
+  return FirstFinding(gamecheck::kComplexInPlace, {{name, map}},
+                      [&](const gamecheck::Finding& finding) { return finding.what != missing; });
 }
 
 std::vector<NamedCheck> MapEditorChecks() {

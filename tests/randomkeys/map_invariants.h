@@ -22,7 +22,8 @@ bool IsMapFile(const std::string& name, std::size_t size);
 std::optional<std::string> MapLengthChanged(const MapBytes& before, const MapBytes& after);
 
 // The Complex (code 99) is on no cell, or on one cell of level 1 of a map that is
-// neither "PRISONS.MAP" nor an indoor map.
+// neither "PRISONS.MAP" nor an indoor map: the health-check library's rule, less its
+// demand that a wasteland map have a Complex at all.
 std::optional<std::string> ComplexOutOfPlace(const std::string& name, const MapBytes& map);
 
 // The checks above on every map of a session: each map that was there, each file named

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/name_tables.h"
+#include "gamecheck/rules.h"
 #include "gamedata/monster_file.h"
 #include "gamedata/monster_record.h"
 #include "tests/randomkeys/editor_game.h"
+#include "tests/randomkeys/library_rules.h"
 
 namespace randomkeys {
 
@@ -25,10 +27,6 @@ MonsterRecord RecordAt(const Bytes& bytes, int n) {
   return monster;
 }
 
-int CountOf(const Bytes& bytes, int level) {
-  return bytes[gamedata::ElementOffset(gamedata::MonsterHeaderRecord::kLevelCounts.spec, level)];
-}
-
 bool RecordChanged(const Bytes& before, const Bytes& after, int n) {
   const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n) * kSize);
   return !std::equal(before.begin() + from, before.begin() + from + static_cast<std::ptrdiff_t>(kSize),
@@ -45,25 +43,13 @@ std::optional<std::string> FirstOf(const std::vector<std::string>& faults) {
 }  // namespace
 
 std::vector<std::string> LevelBlockFaults(const Bytes& bytes) {
+  // The merger and the editor write exactly the records the game reads; the library
+  // allows more behind them, as the game never reads them.
   if (!WholeMonsterFile(bytes)) return {std::to_string(bytes.size()) + " bytes is not the whole monster file"};
+  const gamecheck::GameImage image = {{kMonsters, bytes}};
   std::vector<std::string> faults;
-  for (int level = 1; level <= gamedata::kTopMonsterLevel; ++level) {
-    const gamedata::LevelBlock& block = gamedata::BlockOfLevel(level);
-    const int count = CountOf(bytes, level);
-    const std::string of = " of level " + std::to_string(level);
-    if (count < 1 || block.base + count > block.lastRecord) {
-      faults.push_back("the count" + of + " is " + std::to_string(count));
-      continue;
-    }
-    for (int n = block.base + 1; n <= block.base + count; ++n) {
-      const MonsterRecord monster = RecordAt(bytes, n);
-      if (gamedata::IsEmptyMonsterSlot(monster)) {
-        faults.push_back("record " + std::to_string(n) + ", inside the used range" + of + ", is empty");
-      } else if (Get(monster, MonsterRecord::kLevel) != level) {
-        faults.push_back("record " + std::to_string(n) + of + " holds a monster of level " +
-                         std::to_string(Get(monster, MonsterRecord::kLevel)));
-      }
-    }
+  for (const gamecheck::Finding& finding : gamecheck::CheckRule(gamecheck::kLevelBlocks, image)) {
+    faults.push_back(FindingText(finding));
   }
   return faults;
 }

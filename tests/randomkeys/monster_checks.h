@@ -13,7 +13,8 @@
 
 namespace randomkeys {
 
-// The level-block faults of a monster file's bytes, one line each; none for a sound file.
+// The level-block faults of a monster file's bytes (the health-check library's rule on
+// a file of exactly the records the game reads), one line each; none for a sound file.
 std::vector<std::string> LevelBlockFaults(const std::vector<std::uint8_t>& bytes);
 
 std::optional<std::string> LevelCountsMatchBlocks(const SessionOutcome& outcome);

@@ -1,12 +1,12 @@
 #include "tests/randomkeys/player_checks.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/name_tables.h"
+#include "gamecheck/rules.h"
 #include "gamedata/bank_account.h"
 #include "gamedata/player_record.h"
-#include "gamedata/squadron_record.h"
+#include "tests/randomkeys/library_rules.h"
 
 namespace randomkeys {
 
@@ -14,10 +14,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using gamedata::PlayerRecord;
-using gamedata::SquadronRecord;
 
 const std::string kPlayers(common::kUserFileName);
-const std::string kSquadrons(common::kSquadronFileName);
 const std::string kBank(common::kBankFileName);
 
 template <typename Record>
@@ -33,10 +31,6 @@ Record RecordAt(const Bytes& bytes, int n) {
 const Bytes& After(const SessionOutcome& outcome, const std::string& name) { return outcome.after.at(name).bytes; }
 const Bytes& Before(const SessionOutcome& outcome, const std::string& name) { return outcome.before.at(name).bytes; }
 
-std::string SquadronName(const Bytes& squadrons, int n) {
-  return Get(RecordAt<SquadronRecord>(squadrons, n), SquadronRecord::kSquadronName);
-}
-
 // The bytes of a player record that no screen names.
 Bytes UnnamedBytes(const PlayerRecord& player) {
   Bytes bytes;
@@ -49,33 +43,11 @@ Bytes UnnamedBytes(const PlayerRecord& player) {
 }  // namespace
 
 std::optional<std::string> SquadronsOfPlayersExist(const SessionOutcome& outcome) {
-  const Bytes& players = After(outcome, kPlayers);
-  const Bytes& squadrons = After(outcome, kSquadrons);
-  for (int n = gamedata::kFirstPlayer; n <= gamedata::kLastPlayer; ++n) {
-    const PlayerRecord player = RecordAt<PlayerRecord>(players, n);
-    if (gamedata::IsFreeSlot(player)) continue;
-    const int squadron = Get(player, PlayerRecord::kSquadron);
-    if (squadron == 0) continue;
-    const int named = squadron > gamedata::kSquadronLeaderOffset ? squadron - gamedata::kSquadronLeaderOffset : squadron;
-    if (named > gamedata::kLastSquadron) {
-      return "player " + std::to_string(n) + " has squadron byte " + std::to_string(squadron);
-    }
-    if (SquadronName(squadrons, named).empty()) {
-      return "player " + std::to_string(n) + " has squadron byte " + std::to_string(squadron) +
-             ", but squadron " + std::to_string(named) + " is empty";
-    }
-  }
-  return std::nullopt;
+  return FirstFinding(gamecheck::kSquadronsExist, ImageOf(outcome.after));
 }
 
 std::optional<std::string> SquadronNamesDiffer(const SessionOutcome& outcome) {
-  const Bytes& squadrons = After(outcome, kSquadrons);
-  std::set<std::string> names;
-  for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
-    const std::string name = SquadronName(squadrons, n);
-    if (!name.empty() && !names.insert(name).second) return "two squadrons are named \"" + name + "\"";
-  }
-  return std::nullopt;
+  return FirstFinding(gamecheck::kSquadronNamesDiffer, ImageOf(outcome.after));
 }
 
 std::optional<std::string> BankRecordsBeyondUntouched(const SessionOutcome& outcome) {

@@ -9,9 +9,11 @@
 
 #include "common/name_tables.h"
 #include "console/scripted_backend.h"
+#include "gamecheck/rules.h"
 #include "fileio/dos_path.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
+#include "tests/randomkeys/library_rules.h"
 #include "tests/randomkeys/program_under_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/zuverir/zuverir_session.h"
@@ -97,18 +99,12 @@ std::optional<std::string> SettingsWholeAndReadable(const SessionOutcome& outcom
 }
 
 // Whenever the program waits for input, an initialise or de-initialise is finished or
-// not begun: the flag, the marker and the tournament file are all there or all gone.
+// not begun: the flag, the marker and the tournament file are all there or all gone (the
+// health-check library's rule).
 std::optional<std::string> FlagAndMarkerAgree(const SessionOutcome& outcome) {
   const Bytes* players = FileBytesOf(outcome.after, kPlayerFile);
   if (players == nullptr || players->size() < gamedata::kPlayerRecordSize) return kPlayerFile + " lost record 0";
-  gamedata::UserControlRecord control;
-  std::copy_n(players->begin(), control.bytes.size(), control.bytes.begin());
-  const bool flag = gamedata::Get(control, gamedata::UserControlRecord::kTournamentFlag) != 0;
-  const bool marker = FileBytesOf(outcome.after, kMarker) != nullptr;
-  const bool tournamentFile = FileBytesOf(outcome.after, kTournamentFile) != nullptr;
-  if (flag == marker && flag == tournamentFile) return std::nullopt;
-  return std::string("the flag is ") + (flag ? "set" : "clear") + ", the marker " + (marker ? "there" : "gone") +
-         ", the tournament file " + (tournamentFile ? "there" : "gone");
+  return FirstFinding(gamecheck::kTournamentAgrees, ImageOf(outcome.after));
 }
 
 std::optional<std::string> NormalEndIsExitCodeZero(const SessionOutcome& outcome) {

@@ -56,8 +56,9 @@ std::vector<std::uint8_t> PrisonFileBytes(const WorldPlan& plan, WorldRandom& ra
   std::vector<std::uint8_t> bytes;
   for (int n = 0; n <= kPrisonCells; ++n) {
     PrisonRecord cell;
-    if (plan.prisoner && plan.prisoner->cell == n) {
-      Set(cell, PrisonRecord::kPrisonerName, plan.prisoner->handle);
+    for (const PlannedPrisoner& prisoner : plan.prisoners) {
+      if (prisoner.cell != n) continue;
+      Set(cell, PrisonRecord::kPrisonerName, prisoner.handle);
       Set(cell, PrisonRecord::kCellValue, static_cast<std::int16_t>(random.Between(1, 20)));
     }
     Append(bytes, cell);

@@ -22,6 +22,9 @@ namespace worldgen {
 
 namespace {
 
+// The maps of a full world, the demo maps among them.
+constexpr int kFullWorldMaps = 100;
+
 // The random streams, one per part of the world: a change to how one file is made
 // leaves the bytes of every other file as they were.
 enum StreamTag : std::uint64_t {
@@ -75,13 +78,13 @@ void WriteDemoWorld(const std::string& dir, const WorldOptions& options) {
 
   const std::uint32_t seed = options.seed;
   WorldRandom planRandom = StreamFor(seed, kPlanStream);
-  const WorldPlan plan = PlanWorld(planRandom);
+  const WorldPlan plan = PlanWorld(planRandom, options.full);
 
   WorldRandom shipRandom = StreamFor(seed, kShipStream);
   writer.Write("SHIP.TN", MakeShipRecord(shipRandom).bytes);
 
   WorldRandom monsterRandom = StreamFor(seed, kMonsterStream);
-  const MonsterFile monsters = MakeMonsterFile(monsterRandom);
+  const MonsterFile monsters = MakeMonsterFile(monsterRandom, options.full);
   writer.Write("MONSTERS.DAT", monsters.bytes);
   WorldRandom controlRandom = StreamFor(seed, kControlStream);
   writer.Write("CONTROL.TN", MakeControlRecord(controlRandom, monsters.oracleMonsters).bytes);
@@ -105,7 +108,8 @@ void WriteDemoWorld(const std::string& dir, const WorldOptions& options) {
   WorldRandom extrasRandom = StreamFor(seed, kExtrasStream);
   for (const NamedFile& file : GameExtraFiles(plan, extrasRandom)) writer.Write(file.name, file.bytes);
 
-  WriteDemoMaps(gameDirectory, seed, options.leaveOut);
+  WriteDemoMaps(gameDirectory, seed, options.leaveOut,
+                ExtraWastelandMapNames(options.full ? kFullWorldMaps - static_cast<int>(DemoMapNames().size()) : 0));
 
   WorldRandom newsRandom = StreamFor(seed, kNewsStream);
   writer.Write("FRONTIER.TN", NewsLogBytes(newsRandom, plan.Handles()));

@@ -1,4 +1,5 @@
-// tarnworld DIR [--seed N]: writes a demo game directory that the tools start in.
+// tarnworld DIR [--seed N] [--full]: writes a demo game directory that the tools start in;
+// --full fills every record slot and writes 100 maps.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,7 +13,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: tarnworld DIR [--seed N]\n");
+  std::fprintf(stderr, "usage: tarnworld DIR [--seed N] [--full]\n");
   return 2;
 }
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   std::string dir;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--seed") {
+    if (arg == "--full") {
+      options.full = true;
+    } else if (arg == "--seed") {
       if (i + 1 >= argc || !ParseSeed(argv[i + 1], options.seed)) return Usage();
       ++i;
     } else if (dir.empty() && !arg.starts_with("--")) {

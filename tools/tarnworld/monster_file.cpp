@@ -88,7 +88,7 @@ MonsterRecord MakeTarnhold(WorldRandom& random) {
 
 }  // namespace
 
-MonsterFile MakeMonsterFile(WorldRandom& random) {
+MonsterFile MakeMonsterFile(WorldRandom& random, bool full) {
   std::vector<MonsterRecord> records(gamedata::kMonsterRecordCount);
   gamedata::MonsterHeaderRecord header;
 
@@ -103,8 +103,9 @@ MonsterFile MakeMonsterFile(WorldRandom& random) {
   MonsterFile file;
   for (int level = 1; level <= gamedata::kTopMonsterLevel; ++level) {
     const gamedata::LevelBlock& block = gamedata::BlockOfLevel(level);
-    // Room is left below the merger's limit, so a merge has slots to fill.
-    const int count = random.Between(18, block.mergeLimit - 6);
+    // Room is left below the merger's limit, so a merge has slots to fill; a full file
+    // holds as many as the editor lets a level have.
+    const int count = full ? block.addLimit : random.Between(18, block.mergeLimit - 6);
     Set(header, gamedata::MonsterHeaderRecord::kLevelCounts, U8(count), level);
     for (int n = block.base + 1; n <= block.base + count; ++n) {
       const std::string_view name = random.Pick(MonsterNames(level));

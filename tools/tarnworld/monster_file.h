@@ -16,6 +16,6 @@ struct MonsterFile {
   std::array<int, 5> oracleMonsters{};
 };
 
-MonsterFile MakeMonsterFile(WorldRandom& random);
+MonsterFile MakeMonsterFile(WorldRandom& random, bool full = false);
 
 }  // namespace worldgen

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -34,10 +36,29 @@ std::vector<std::size_t> Shuffled(WorldRandom& random, std::size_t n) {
   return order;
 }
 
-void PlanPlayers(WorldRandom& random, WorldPlan& plan) {
-  const int rosterEnd = random.Between(38, 44);  // slots 1..rosterEnd were once taken
-  const std::vector<int> deleted = DistinctNumbers(random, 4, 2, rosterEnd - 1);
-  const auto handles = PlayerHandles();
+// 1..count in order: every slot of a full world.
+std::vector<int> AllNumbers(int count) {
+  std::vector<int> numbers;
+  for (int n = 1; n <= count; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// `count` different names from `names`, the list taken again with " II" behind each name
+// when it runs out.
+std::vector<std::string> NamesFor(std::span<const std::string_view> names, std::size_t count) {
+  std::vector<std::string> all;
+  for (std::size_t i = 0; i < count; ++i) {
+    all.push_back(std::string(names[i % names.size()]) + (i < names.size() ? "" : " II"));
+  }
+  return all;
+}
+
+void PlanPlayers(WorldRandom& random, WorldPlan& plan, bool full) {
+  // Slots 1..rosterEnd were once taken; a full roster has no freed slot.
+  const int rosterEnd = full ? kPlayerSlots : random.Between(38, 44);
+  const std::vector<int> deleted = full ? std::vector<int>{} : DistinctNumbers(random, 4, 2, rosterEnd - 1);
+  const std::vector<std::string> handles =
+      NamesFor(PlayerHandles(), full ? kPlayerSlots : PlayerHandles().size());
   const std::vector<std::size_t> handleOrder = Shuffled(random, handles.size());
   std::size_t nextHandle = 0;
   for (int slot = 1; slot <= rosterEnd; ++slot) {
@@ -47,7 +68,7 @@ void PlanPlayers(WorldRandom& random, WorldPlan& plan) {
     }
     PlannedPlayer player;
     player.slot = slot;
-    player.handle = std::string(handles[handleOrder[nextHandle++]]);
+    player.handle = handles[handleOrder[nextHandle++]];
     player.location = random.Chance(40) ? kInComplex : kInWastelands;
     player.mapLevel = random.Between(1, 5);
     player.x = random.Between(2, 24);
@@ -69,15 +90,15 @@ std::vector<PlannedPlayer*> Unassigned(WorldRandom& random, WorldPlan& plan,
   return shuffled;
 }
 
-void PlanSquadronsAndPrison(WorldRandom& random, WorldPlan& plan, std::set<int>& taken) {
-  const std::vector<int> slots = DistinctNumbers(random, 3, 1, kSquadronSlots);
+void PlanSquadronsAndPrison(WorldRandom& random, WorldPlan& plan, std::set<int>& taken, bool full) {
+  const std::vector<int> slots = full ? AllNumbers(kSquadronSlots) : DistinctNumbers(random, 3, 1, kSquadronSlots);
   const auto names = SquadronNames();
   for (const int slot : slots) {
     auto candidates = Unassigned(random, plan, taken);
     PlannedPlayer* leader = candidates.at(0);
     leader->squadronByte = slot + 10;
     taken.insert(leader->slot);
-    const int members = random.Between(2, 4);
+    const int members = full ? 4 : random.Between(2, 4);
     for (int m = 1; m <= members; ++m) {
       candidates.at(static_cast<std::size_t>(m))->squadronByte = slot;
       taken.insert(candidates[static_cast<std::size_t>(m)]->slot);
@@ -86,31 +107,41 @@ void PlanSquadronsAndPrison(WorldRandom& random, WorldPlan& plan, std::set<int>&
                               leader->handle, AccessCode(random, 6)});
   }
 
-  // One player sits in the Hydrite Prison.
-  PlannedPlayer* prisoner = Unassigned(random, plan, taken).at(0);
-  prisoner->location = kInPrison;
-  taken.insert(prisoner->slot);
-  plan.prisoner = PlannedPrisoner{random.Between(1, kPrisonCells), prisoner->handle};
+  // One player sits in the Hydrite Prison; in a full world one in every cell.
+  if (!full) {
+    PlannedPlayer* prisoner = Unassigned(random, plan, taken).at(0);
+    prisoner->location = kInPrison;
+    taken.insert(prisoner->slot);
+    plan.prisoners.push_back({random.Between(1, kPrisonCells), prisoner->handle});
+    return;
+  }
+  for (int cell = 1; cell <= kPrisonCells; ++cell) {
+    PlannedPlayer* prisoner = Unassigned(random, plan, taken).at(0);
+    prisoner->location = kInPrison;
+    taken.insert(prisoner->slot);
+    plan.prisoners.push_back({cell, prisoner->handle});
+  }
 }
 
-void PlanBases(WorldRandom& random, WorldPlan& plan, std::set<int>& taken) {
-  const std::vector<int> numbers = DistinctNumbers(random, 10, 1, kBaseSlots);
-  const auto names = BaseNames();
+void PlanBases(WorldRandom& random, WorldPlan& plan, std::set<int>& taken, bool full) {
+  const std::vector<int> numbers = full ? AllNumbers(kBaseSlots) : DistinctNumbers(random, 10, 1, kBaseSlots);
+  const std::vector<std::string> names = NamesFor(BaseNames(), full ? kBaseSlots : BaseNames().size());
   const auto nameOrder = Shuffled(random, names.size());
-  // Owners are players without a base of their own; the prisoner owns none.
-  std::set<int> owners = {plan.FindPlayer(plan.prisoner->handle)->slot};
+  // Owners are players without a base of their own; prisoners own none.
+  std::set<int> owners;
+  for (const PlannedPrisoner& prisoner : plan.prisoners) owners.insert(plan.FindPlayer(prisoner.handle)->slot);
   std::set<std::tuple<int, int, int>> places;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     PlannedBase base;
     base.number = numbers[i];
-    base.name = std::string(names[nameOrder[i]]);
+    base.name = names[nameOrder[i]];
     base.accessCode = AccessCode(random, 2);
     do {
       base.mapLevel = random.Between(1, 5);
       base.x = random.Between(2, 24);
       base.y = random.Between(2, 29);
     } while (!places.insert({base.mapLevel, base.x, base.y}).second);
-    if (i == numbers.size() - 1) {
+    if (i == numbers.size() - 1 && !full) {
       base.owner = "UNKNOWN";  // its owner was deleted
     } else {
       PlannedPlayer* owner = nullptr;
@@ -139,8 +170,9 @@ void PlanBases(WorldRandom& random, WorldPlan& plan, std::set<int>& taken) {
   }
 }
 
-void PlanLoans(WorldRandom& random, WorldPlan& plan) {
-  const std::vector<int> records = DistinctNumbers(random, 8, 1, kBankRecords - 1);
+void PlanLoans(WorldRandom& random, WorldPlan& plan, bool full) {
+  const std::vector<int> records =
+      full ? AllNumbers(kBankRecords - 1) : DistinctNumbers(random, 8, 1, kBankRecords - 1);
   std::set<int> borrowers;
   for (const int record : records) {
     PlannedPlayer* player = nullptr;
@@ -173,13 +205,13 @@ std::vector<std::string> WorldPlan::Handles() const {
   return handles;
 }
 
-WorldPlan PlanWorld(WorldRandom& random) {
+WorldPlan PlanWorld(WorldRandom& random, bool full) {
   WorldPlan plan;
   std::set<int> taken;  // players that have a role in a squadron, the prison or a base
-  PlanPlayers(random, plan);
-  PlanSquadronsAndPrison(random, plan, taken);
-  PlanBases(random, plan, taken);
-  PlanLoans(random, plan);
+  PlanPlayers(random, plan, full);
+  PlanSquadronsAndPrison(random, plan, taken, full);
+  PlanBases(random, plan, taken, full);
+  PlanLoans(random, plan, full);
   return plan;
 }
 

@@ -2,7 +2,6 @@
 // Who is who in the demo world: the players and every link between them and the other
 // files (squadrons, the prison, bases, loans), decided once so that each file is written
 // consistently with the others.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,15 @@ struct WorldPlan {
   std::vector<PlannedSquadron> squadrons;
   std::vector<PlannedBase> bases;      // by number
   std::vector<PlannedLoan> loans;      // by record
-  std::optional<PlannedPrisoner> prisoner;
+  std::vector<PlannedPrisoner> prisoners;  // by cell
 
   const PlannedPlayer* FindPlayer(const std::string& handle) const;
   PlannedPlayer* FindPlayer(const std::string& handle);
   std::vector<std::string> Handles() const;
 };
 
-WorldPlan PlanWorld(WorldRandom& random);
+// The demo world, or with `full` one with every slot taken: 100 players, 10 squadrons,
+// 9 prisoners, 40 bases and 99 bank accounts.
+WorldPlan PlanWorld(WorldRandom& random, bool full = false);
 
 }  // namespace worldgen

@@ -25,13 +25,6 @@ using namespace common;
 // The marker "OW1.DOS" is looked for in the current directory, not the game directory.
 constexpr std::string_view kTournamentMarker = "OW1.DOS";
 
-// The game files that must be present, in the order they are checked and listed.
-constexpr std::array<std::string_view, 15> kPresenceList = {
-    kBankFileName,     kBasesFileName,    kEmailFileName,    kFrontierFileName, kInformFileName,
-    kItemsFileName,    kMessagesFileName, kNukemFileName,    kTarnholdFileName, kPrisonFileName,
-    kSquadronFileName, kUserFileName,     kControlFileName,  kShipFileName,     kMonstersFileName,
-};
-
 // The files the tournament penalty empties, in order; the news log and the ship record
 // are spared.
 constexpr std::array<std::string_view, 15> kPenaltyList = {
@@ -118,7 +111,7 @@ void CheckGameFiles(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   console::Console& con = ui.con;
   bool anyMissing = false;
-  for (const std::string_view name : kPresenceList) {
+  for (const std::string_view name : kNeededGameFiles) {
     const std::string file = GameFile(ctx, name);
     if (fileio::FileExists(file)) continue;
     if (!anyMissing) {

@@ -41,9 +41,19 @@ std::vector<maps::MapGrid> DemoMapLevels(std::string_view mapName, std::uint32_t
   return levels;
 }
 
+std::vector<std::string> ExtraWastelandMapNames(int count) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= count; ++n) {
+    names.push_back("WASTE" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".MAP");
+  }
+  return names;
+}
+
 void WriteDemoMaps(const std::string& dir, std::uint32_t seed,
-                   const std::set<std::string>& leaveOut) {
-  for (const std::string& name : DemoMapNames()) {
+                   const std::set<std::string>& leaveOut, const std::vector<std::string>& extraMaps) {
+  std::vector<std::string> names = DemoMapNames();
+  names.insert(names.end(), extraMaps.begin(), extraMaps.end());
+  for (const std::string& name : names) {
     if (leaveOut.count(name) != 0) continue;
     // A level is one record of 750 bytes: level n at byte (n - 1) * 750.
     fileio::RecordFile file = fileio::RecordFile::Create(dir + "/" + name, maps::kLevelBytes);

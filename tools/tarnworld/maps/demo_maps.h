@@ -19,9 +19,15 @@ const std::vector<std::string>& DemoMapNames();
 // the same levels.
 std::vector<maps::MapGrid> DemoMapLevels(std::string_view mapName, std::uint32_t seed);
 
-// Writes every demo map not named in `leaveOut` into the existing directory `dir`.
+// The names of the wasteland maps a full world has besides the demo maps: "WASTE01.MAP"
+// onwards, `count` of them.
+std::vector<std::string> ExtraWastelandMapNames(int count);
+
+// Writes every demo map not named in `leaveOut` into the existing directory `dir`, and
+// the extra maps named in `extraMaps`.
 // File steps are checked (fileio::RunTimeError, a std::runtime_error).
 void WriteDemoMaps(const std::string& dir, std::uint32_t seed,
-                   const std::set<std::string>& leaveOut = {});
+                   const std::set<std::string>& leaveOut = {},
+                   const std::vector<std::string>& extraMaps = {});
 
 }  // namespace worldgen

@@ -1,0 +1,99 @@
+#include "fileio/directory_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
+#include "fileio/posix_io.h"
+#include "fileio/run_time_error.h"
+
+namespace fileio {
+
+namespace {
+
+// The size of the first read; a file that grew meanwhile is read on to its end.
+constexpr std::size_t kMinimumRead = 4096;
+
+std::string Joined(const std::string& directory, const std::string& name) {
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+}  // namespace
+
+std::vector<std::string> ListRegularFiles(std::string_view dosDirectory) {
+  std::string directory = ".";
+  if (!dosDirectory.empty()) {
+    const ResolvedPath resolved = ResolveDosPath(dosDirectory);
+    if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "listing", resolved.hostPath);
+    directory = resolved.hostPath.empty() ? "/" : resolved.hostPath;
+  }
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    detail::ThrowRunTimeError(error::kPathNotFound, "listing", directory);
+  }
+
+  std::vector<DirectoryEntry> entries;
+  if (const int err = calls::ListDirectory(directory.c_str(), entries)) {
+    detail::ThrowRunTimeError(RunTimeErrorFromErrno(err, IoDirection::kRead, directory), "listing",
+                              directory);
+  }
+  std::vector<std::string> names;
+  for (DirectoryEntry& entry : entries) {
+    // The directory tells the kind of most names; a symlink, or a file system that does
+    // not say, needs a look at the file itself.
+    if (entry.type != DT_REG) {
+      if (entry.type != DT_LNK && entry.type != DT_UNKNOWN) continue;
+      struct stat target {};
+      if (::stat(Joined(directory, entry.name).c_str(), &target) != 0 || !S_ISREG(target.st_mode)) continue;
+    }
+    names.push_back(std::move(entry.name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
+  int fd = -1;
+  std::string hostPath;
+  if (const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath)) {
+    detail::ThrowRunTimeError(number, "opening", hostPath);
+  }
+  std::vector<std::uint8_t> bytes;
+  int failure = 0;
+  std::string step;
+  struct stat info {};
+  if (calls::StatOpen(fd, &info) != 0) {
+    failure = RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
+    step = "taking the size of";
+  } else {
+    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(info.st_size), kMinimumRead));
+    std::size_t filled = 0;
+    while (true) {
+      const detail::IoResult result =
+          detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+      filled += result.done;
+      if (result.err != 0) {
+        failure = RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath);
+        step = "reading";
+        break;
+      }
+      if (filled < bytes.size()) break;  // the end of the file
+      bytes.resize(bytes.size() * 2);
+    }
+    bytes.resize(filled);
+  }
+  // A failing close is reported as the layer reports it for every file; the descriptor
+  // is gone whatever close says, and EINTR must not be retried on Linux.
+  if (calls::Close(fd) != 0 && errno != EINTR && failure == 0) {
+    failure = RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath);
+    step = "closing";
+  }
+  if (failure != 0) detail::ThrowRunTimeError(failure, step, hostPath);
+  return bytes;
+}
+
+}  // namespace fileio

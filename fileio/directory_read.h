@@ -1,0 +1,22 @@
+#pragma once
+// Reading a directory whole without changing anything in it: the names of its regular
+// files, and any one file's bytes in one piece. Every step is checked: a directory or
+// file that cannot be read is a run-time error, never taken for an empty one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fileio {
+
+// The names of the regular files (symlinks to regular files included) of the directory
+// `dosDirectory` ("C:\TARN\", "/srv/tarn/", empty for the current one), as they are on
+// the host, sorted by name. A directory that is missing is run-time error 3; one that
+// cannot be listed, the error its errno gives. Checked.
+std::vector<std::string> ListRegularFiles(std::string_view dosDirectory);
+
+// The bytes of the named file, read from its start to its end through a descriptor
+// opened for reading only. Checked.
+std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName);
+
+}  // namespace fileio

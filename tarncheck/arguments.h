@@ -1,0 +1,20 @@
+#pragma once
+// The command line of tarncheck after the drive options: `[--quiet] [--help] [GAMEDIR]`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarncheck {
+
+struct Arguments {
+  bool help = false;
+  bool quiet = false;                  // the count line alone
+  std::optional<std::string> gameDir;  // none: the directory the configuration names
+  std::string error;                   // not empty: the command line is refused, and why
+};
+
+// Options and the directory may come in any order; "--" ends the options, so that a
+// directory whose name starts with a dash can be named.
+Arguments ParseArguments(const std::vector<std::string>& params);
+
+}  // namespace tarncheck
