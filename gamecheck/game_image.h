@@ -11,6 +11,9 @@ namespace gamecheck {
 
 // A game directory's regular files, keyed by DOS name in upper case ("USERFILE.TN",
 // "BASE12.TN", "WORLD.MAP"), with their bytes as read. A file absent here is absent on disk.
+// The tournament program's "ZUVERIR.DAT" and marker "OW1.DOS" live where the game is run
+// rather than in the game directory: the image holds them as found there, the marker only
+// when it carries its hidden mark.
 using GameImage = std::map<std::string, std::vector<std::uint8_t>>;
 
 }  // namespace gamecheck

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "fileio/directory_read.h"
+#include "fileio/dos_attributes.h"
 #include "fileio/exit_codes.h"
+#include "fileio/file_ops.h"
 #include "fileio/halt.h"
 #include "gamecheck/check_game.h"
 #include "tarncheck/arguments.h"
@@ -56,6 +59,23 @@ std::string ChosenDirectory(const ReportOutput& output, const Arguments& args) {
   }
 }
 
+// The tournament program keeps its settings "ZUVERIR.DAT" and its marker "OW1.DOS" in the
+// directory it is run from, which is where the game is run and where the editor's
+// lock-out looks for the marker: the current directory when TNCONFIG.DAT there names the
+// game directory, else the directory named. The marker counts only with its hidden mark.
+void TakeTournamentFiles(gamecheck::GameImage& image, const Arguments& args, const std::string& gamePrefix) {
+  const std::string runPrefix = args.gameDir ? gamePrefix : std::string();
+  constexpr std::string_view kSettings = "ZUVERIR.DAT";
+  constexpr std::string_view kMarker = "OW1.DOS";
+  image.erase(std::string(kSettings));
+  image.erase(std::string(kMarker));
+  if (fileio::FilePresent(runPrefix + std::string(kSettings))) {
+    image.emplace(kSettings, fileio::ReadWholeFile(runPrefix + std::string(kSettings)));
+  }
+  const std::string marker = runPrefix + std::string(kMarker);
+  if (fileio::FilePresent(marker) && fileio::IsHidden(marker)) image.emplace(kMarker, std::vector<std::uint8_t>{});
+}
+
 }  // namespace
 
 int RunTarncheck(const ReportOutput& output, const std::vector<std::string>& params) {
@@ -69,7 +89,9 @@ int RunTarncheck(const ReportOutput& output, const std::vector<std::string>& par
     return kSound;
   }
 
-  const gamecheck::GameImage image = ReadGameImage(ChosenDirectory(output, args));
+  const std::string gamePrefix = ChosenDirectory(output, args);
+  gamecheck::GameImage image = ReadGameImage(gamePrefix);
+  TakeTournamentFiles(image, args, gamePrefix);
   const std::vector<gamecheck::Finding> findings = gamecheck::CheckGame(image);
 
   std::string report;

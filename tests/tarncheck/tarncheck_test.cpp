@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fileio/dos_attributes.h"
 #include "fileio/exit_codes.h"
 #include "frame/program_frame.h"
 #include "gamedata/base_record.h"
@@ -193,6 +194,40 @@ TEST_F(TarncheckTest, WithoutADirectoryTheConfigurationNamesIt) {
   const Outcome bad = RunIn(empty.Path(), {});
   EXPECT_EQ(bad.exitCode, fileio::exit_code::kConfigTooFewEntries);
   EXPECT_NE(bad.text.find("TNCONFIG.DAT cannot be read"), std::string::npos) << bad.text;
+}
+
+// A tournament game's marker "OW1.DOS" and the tournament program's settings live where
+// the game is run, as the editor's lock-out sees them: beside TNCONFIG.DAT when that names
+// the game directory, else in the directory named; the marker counts only when hidden.
+TEST_F(TarncheckTest, TheTournamentMarkerIsLookedForWhereTheGameIsRun) {
+  Poke(game, "USERFILE.TN", 193, 1);
+  game.WriteFile("ZUVERIR.TN", std::string("\x0f\x11Tarnhold Tournament File\r\n"));
+  TempDir runHere;
+  std::filesystem::copy_file(game.File("TNCONFIG.DAT"), runHere.File("TNCONFIG.DAT"));
+  const auto makeMarker = [](const TempDir& dir, bool hidden) {
+    dir.WriteFile("OW1.DOS", std::string());
+    fileio::SetHidden(dir.File("OW1.DOS"), hidden);
+  };
+  const std::string missing =
+      "USERFILE.TN record 0: the tournament flag is set, but OW1.DOS is missing. Mend: zuverir: Initialize "
+      "Tournament Game or Deinitialize Tournament Game, whichever the game is in";
+
+  makeMarker(game, true);  // in the game directory, but the game is run from elsewhere
+  Outcome run = RunIn(runHere.Path(), {});
+  EXPECT_EQ(run.exitCode, kFindings);
+  EXPECT_EQ(Lines(run.text), (std::vector<std::string>{missing, "1 finding."}));
+  EXPECT_EQ(RunIn(runHere.Path(), {game.Path()}).exitCode, kSound);  // named: its own marker counts
+
+  makeMarker(runHere, false);
+  EXPECT_EQ(Lines(RunIn(runHere.Path(), {}).text), (std::vector<std::string>{missing, "1 finding."}));
+  makeMarker(runHere, true);
+  run = RunIn(runHere.Path(), {});
+  EXPECT_EQ(run.exitCode, kSound) << run.text;
+
+  runHere.WriteFile("ZUVERIR.DAT", std::string("UNKNOWN BBS"));  // cut inside its line
+  run = RunIn(runHere.Path(), {});
+  EXPECT_EQ(run.exitCode, kFindings);
+  EXPECT_TRUE(run.text.starts_with("ZUVERIR.DAT: its last line has no line end")) << run.text;
 }
 
 TEST_F(TarncheckTest, ADirectoryOnAMappedDrive) {
