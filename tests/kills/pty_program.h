@@ -1,0 +1,65 @@
+#pragma once
+// A real program in a pseudo-terminal: keys go in through the master side, and every
+// byte the program writes is applied to a small terminal screen, so a driver can wait
+// for a text to show (or to go) and can kill the program after a chosen number of output
+// bytes or at a chosen moment while it waits.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tests/console/terminal/vt_screen.h"
+
+namespace kills {
+
+using Clock = std::chrono::steady_clock;
+
+// When to send SIGKILL while waiting: once the program has written `afterBytes` bytes in
+// all, or at `at`, whichever comes first.
+struct KillTrigger {
+  std::uint64_t afterBytes = UINT64_MAX;
+  std::optional<Clock::time_point> at;
+};
+
+enum class WaitOutcome { kSeen, kKilled, kExited, kTimedOut };
+
+class PtyProgram {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  // Starts `binary` in `dir` on an 80 by 25 xterm-like terminal.
+  PtyProgram(const std::string& binary, const std::string& dir);
+  ~PtyProgram();  // kills the program if it still runs
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  void Send(std::string_view bytes);
+
+  // Reads the program's output until the screen shows `text` (or, with `gone`, no longer
+  // shows it), the trigger kills the program, the program ends, or `limit` passes.
+  WaitOutcome WaitFor(std::string_view text, bool gone, const KillTrigger& trigger,
+                      std::chrono::milliseconds limit);
+
+  void Kill();
+  // The exit status (128 + signal for a signal), once the program has ended.
+  std::optional<int> ExitStatus() const { return exitStatus_; }
+
+  std::uint64_t BytesSeen() const { return bytesSeen_; }
+  bool Shows(std::string_view text) const;
+  std::string ScreenText() const;
+
+ private:
+  bool Reap(bool wait);  // true once the program has ended
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::uint64_t bytesSeen_ = 0;
+  std::optional<int> exitStatus_;
+  testsupport::VtScreen screen_{kRows, kColumns};
+};
+
+}  // namespace kills
