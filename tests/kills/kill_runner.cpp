@@ -69,7 +69,6 @@ bool KillRunner::RunThrough(std::string& why, bool learn) {
       stepBytes_.push_back(program.BytesSeen() - bytesBefore);
       stepTimes_.push_back(Clock::now() - start);
       history_.Add(randomkeys::ReadGameFiles(game_->Dir()));
-      if (std::getenv("KILL_DEBUG")) std::fprintf(stderr, "step %zu: %llu bytes %lld us\n", i, (unsigned long long)stepBytes_.back(), (long long)std::chrono::duration_cast<std::chrono::microseconds>(stepTimes_.back()).count());
     }
   }
   program.Kill();

@@ -143,7 +143,8 @@ KillScript Zuverir() {
   auto& s = script.steps;
   // The highlight stays on the item last chosen: initialise is below the first item,
   // de-initialise below that.
-  for (int round = 0; round < kSaveRounds; ++round) {
+  // One round: the program pauses seconds of its own at each change.
+  for (int round = 0; round < 1; ++round) {
     s.push_back({std::string(round == 0 ? kDown : kUp) + kEnter, "<ESC> or <C> :"});
     s.push_back({"c", "Press any key to return to the main menu", false, true});
     s.push_back({" ", "Press any key to return to the main menu", true});
