@@ -2,7 +2,12 @@
 // among the loops of every program and editor (or all on the one named), printing per
 // loop the kills, the kills that landed inside a save, the temporary files kills left,
 // the faults found and the time. With TARN_SEED set it replays that one kill.
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 
 #include <cinttypes>
 #include <cstdio>
@@ -21,6 +26,51 @@ namespace {
 using namespace kills;
 
 const std::vector<std::string> kLoops = {"players", "monsters", "bases", "maps", "wasteland", "zuverir"};
+
+constexpr int kWorkersPerLoop = 3;
+
+// A process running a share of one loop's kills; it sends its figures back through a pipe.
+struct Worker {
+  pid_t pid = -1;
+  int pipe = -1;
+};
+
+Worker StartWorker(const std::string& loop, const std::string& binDir, const std::string& workDir,
+                   std::uint64_t firstSeed, std::uint64_t count) {
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::close(ends[0]);
+    KillStats stats;
+    stats.faults = 1;
+    try {
+      std::filesystem::create_directories(workDir);
+      KillRunner runner(loop, binDir, workDir);
+      stats = RunKills(runner, firstSeed, static_cast<int>(count));
+    } catch (const std::exception& error) {
+      std::printf("%s: %s\n", loop.c_str(), error.what());
+    }
+    std::fflush(stdout);
+    const ssize_t written = ::write(ends[1], &stats, sizeof stats);
+    ::_exit(written == static_cast<ssize_t>(sizeof stats) ? 0 : 1);
+  }
+  ::close(ends[1]);
+  return {pid, ends[0]};
+}
+
+KillStats FinishWorker(const Worker& worker) {
+  KillStats stats;
+  stats.faults = 1;  // a worker that sends nothing has failed
+  KillStats got;
+  if (::read(worker.pipe, &got, sizeof got) == static_cast<ssize_t>(sizeof got)) stats = got;
+  ::close(worker.pipe);
+  int status = 0;
+  ::waitpid(worker.pid, &status, 0);
+  return stats;
+}
 
 int Usage() {
   std::fprintf(stderr, "usage: kills_soak [--kills N] [--program NAME] [--first-seed S]\n");
@@ -58,6 +108,7 @@ int main(int argc, char** argv) {
   const std::string binDir = bin != nullptr ? bin : TARN_BIN_DIR;
 
   try {
+    const Clock::time_point start = Clock::now();
     testsupport::TempDir work;
     if (const std::optional<std::uint64_t> seed = randomkeys::SeedToReplay()) {
       int faults = 0;
@@ -71,23 +122,41 @@ int main(int argc, char** argv) {
       return faults == 0 ? 0 : 1;
     }
 
-    std::printf("kills: %" PRIu64 " in all, first seed %" PRIu64 "\n", total, firstSeed);
+    std::printf("kills: %" PRIu64 " in all, first seed %" PRIu64 ", %d workers a loop\n", total, firstSeed,
+                kWorkersPerLoop);
+    std::fflush(stdout);
+    // Each loop's kills run in worker processes of their own, each on its own game: the
+    // programs spend most of a run in their own pauses, so the loops run side by side.
+    std::vector<Worker> workers;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      const std::uint64_t count = total / loops.size() + (i < total % loops.size() ? 1 : 0);
+      for (int w = 0; w < kWorkersPerLoop; ++w) {
+        const std::uint64_t share = count / kWorkersPerLoop + (static_cast<std::uint64_t>(w) < count % kWorkersPerLoop ? 1 : 0);
+        const std::uint64_t from = firstSeed + i * 1'000'000 + count / kWorkersPerLoop * static_cast<std::uint64_t>(w) +
+                                   std::min<std::uint64_t>(static_cast<std::uint64_t>(w), count % kWorkersPerLoop);
+        workers.push_back(StartWorker(loops[i], binDir, work.Path() + "/" + std::to_string(w), from, share));
+      }
+    }
     KillStats sum;
     for (std::size_t i = 0; i < loops.size(); ++i) {
-      // The kills shared out evenly, the first loops taking one more where they do not divide.
-      const std::uint64_t count = total / loops.size() + (i < total % loops.size() ? 1 : 0);
-      KillRunner runner(loops[i], binDir, work.Path());
-      const KillStats stats = RunKills(runner, firstSeed, static_cast<int>(count));
+      KillStats stats;
+      for (int w = 0; w < kWorkersPerLoop; ++w) {
+        const KillStats part = FinishWorker(workers[i * kWorkersPerLoop + static_cast<std::size_t>(w)]);
+        stats.kills += part.kills;
+        stats.duringSave += part.duringSave;
+        stats.temporariesLeft += part.temporariesLeft;
+        stats.faults += part.faults;
+        stats.seconds = std::max(stats.seconds, part.seconds);
+      }
       std::printf("%-10s %5d kills, %5d inside a save, %3d temporary files left, %d faults, %.1f s\n",
                   loops[i].c_str(), stats.kills, stats.duringSave, stats.temporariesLeft, stats.faults,
                   stats.seconds);
-      std::fflush(stdout);
       sum.kills += stats.kills;
       sum.duringSave += stats.duringSave;
       sum.temporariesLeft += stats.temporariesLeft;
       sum.faults += stats.faults;
-      sum.seconds += stats.seconds;
     }
+    sum.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("%-10s %5d kills, %5d inside a save, %3d temporary files left, %d faults, %.1f s\n", "all",
                 sum.kills, sum.duringSave, sum.temporariesLeft, sum.faults, sum.seconds);
     return sum.faults == 0 ? 0 : 1;
