@@ -18,7 +18,6 @@ constexpr const char* kF2 = "\x1bOQ";
 constexpr const char* kF3 = "\x1bOR";
 constexpr const char* kF4 = "\x1bOS";
 constexpr const char* kEnter = "\r";
-constexpr const char* kUp = "\x1b[A";
 constexpr const char* kDown = "\x1b[B";
 
 constexpr int kSaveRounds = 2;  // each round saves both values once
@@ -141,17 +140,14 @@ KillScript Wasteland() {
 KillScript Zuverir() {
   KillScript script{"zuverir", "zuverir", {{"", "Zuverir Main Menu"}}};
   auto& s = script.steps;
-  // The highlight stays on the item last chosen: initialise is below the first item,
-  // de-initialise below that.
-  // One round: the program pauses seconds of its own at each change.
-  for (int round = 0; round < 1; ++round) {
-    s.push_back({std::string(round == 0 ? kDown : kUp) + kEnter, "<ESC> or <C> :"});
-    s.push_back({"c", "Press any key to return to the main menu", false, true});
-    s.push_back({" ", "Press any key to return to the main menu", true});
-    s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
-    s.push_back({"C", "Press any key to return to the main menu", false, true});
-    s.push_back({" ", "Press any key to return to the main menu", true});
-  }
+  // One round: the program pauses seconds of its own at each change. The highlight stays
+  // on the item last chosen: initialise is below the first item, de-initialise below that.
+  s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
+  s.push_back({"c", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
+  s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
+  s.push_back({"C", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
   return script;
 }
 
