@@ -1,7 +1,7 @@
 // The loops the kill runs drive: each editor loads something, changes one value between
 // two known values and saves, over and over; the monster editor also adds a monster and
-// erases it again, so the file's level counts move; zuverir initialises and
-// de-initialises a tournament.
+// erases it again, so the file's level counts move; zuverir saves its settings file and
+// initialises and de-initialises a tournament.
 #include "tests/kills/kill_script.h"
 
 #include <fstream>
@@ -18,6 +18,7 @@ constexpr const char* kF2 = "\x1bOQ";
 constexpr const char* kF3 = "\x1bOR";
 constexpr const char* kF4 = "\x1bOS";
 constexpr const char* kEnter = "\r";
+constexpr const char* kUp = "\x1b[A";
 constexpr const char* kDown = "\x1b[B";
 
 constexpr int kSaveRounds = 2;  // each round saves both values once
@@ -137,17 +138,31 @@ KillScript Wasteland() {
   return script;
 }
 
+// The settings form: the BBS name set to `name`, then the settings file saved (the batch
+// files need directories the demo game lacks, so the form says so and writes none).
+void SaveZuverirSettings(std::vector<Step>& s, const std::string& toForm, const std::string& name) {
+  s.push_back({toForm + kEnter, "Batch File Configuration"});
+  s.push_back({kEnter, "Enter the name of your BBS"});
+  s.push_back({std::string(20, '\x7f') + name + kEnter, "Enter the name of your BBS", true});
+  s.push_back({std::string(kUp) + kEnter, "Do you want to save this configuration"});
+  s.push_back({"y", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
+}
+
 KillScript Zuverir() {
   KillScript script{"zuverir", "zuverir", {{"", "Zuverir Main Menu"}}};
   auto& s = script.steps;
-  // One round: the program pauses seconds of its own at each change. The highlight stays
-  // on the item last chosen: initialise is below the first item, de-initialise below that.
+  // One round, the program pausing seconds of its own at each change. The highlight stays
+  // on the item last chosen: the form is the first item, initialise the second,
+  // de-initialise the third.
+  SaveZuverirSettings(s, "", "ALPHA");
   s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
   s.push_back({"c", "Press any key to return to the main menu", false, true});
   s.push_back({" ", "Press any key to return to the main menu", true});
   s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
   s.push_back({"C", "Press any key to return to the main menu", false, true});
   s.push_back({" ", "Press any key to return to the main menu", true});
+  SaveZuverirSettings(s, std::string(kUp) + kUp, "BETA");
   return script;
 }
 
