@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -96,8 +97,12 @@ KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
         if (byBytes) {
           trigger.afterBytes = program.BytesSeen() + pick(stepBytes_[i] + stepBytes_[i] / 8 + 2);
         } else {
-          const auto span = std::chrono::duration_cast<std::chrono::microseconds>(stepTimes_[i]).count();
-          trigger.at = Clock::now() + std::chrono::microseconds(pick(static_cast<std::uint64_t>(span + span / 8 + 2)));
+          // Uniform over the step, or spread evenly over the decades from a microsecond
+          // on, so that the short moment a save's writes take is hit often too.
+          const double span = std::chrono::duration<double, std::micro>(stepTimes_[i]).count() * 1.125 + 2;
+          const double micros = pick(2) == 0 ? span * std::uniform_real_distribution<double>(0, 1)(random)
+                                             : std::pow(span, std::uniform_real_distribution<double>(0, 1)(random));
+          trigger.at = Clock::now() + std::chrono::microseconds(static_cast<std::int64_t>(micros));
         }
       }
       program.Send(step.keys);
@@ -105,7 +110,8 @@ KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
         case WaitOutcome::kSeen: break;
         case WaitOutcome::kKilled:
           outcome.killed = true;
-          outcome.duringSave = step.save;
+          outcome.inSaveStep = step.save;
+          outcome.duringSave = step.save && program.BusyWhenKilled();
           outcome.step = static_cast<int>(i);
           break;
         case WaitOutcome::kExited:
@@ -149,6 +155,7 @@ KillStats RunKills(KillRunner& runner, std::uint64_t firstSeed, int count) {
     const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
     const KillOutcome outcome = runner.RunOnce(seed);
     ++stats.kills;
+    if (outcome.inSaveStep) ++stats.inSaveStep;
     if (outcome.duringSave) ++stats.duringSave;
     stats.temporariesLeft += outcome.temporariesLeft;
     if (outcome.faults.empty()) continue;

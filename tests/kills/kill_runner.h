@@ -19,7 +19,8 @@ namespace kills {
 
 struct KillOutcome {
   bool killed = false;           // false: the loop ended first and was killed then
-  bool duringSave = false;       // killed between a save's keys and the text that shows it done
+  bool inSaveStep = false;       // killed between a save's keys and the text that shows it done
+  bool duringSave = false;       // ... and the program was at work then, not waiting
   int step = 0;                  // the step killed in
   std::vector<std::string> faults;
   int temporariesLeft = 0;       // temporary files the kill left (a later run must remove them)
@@ -27,6 +28,7 @@ struct KillOutcome {
 
 struct KillStats {
   int kills = 0;
+  int inSaveStep = 0;
   int duringSave = 0;
   int temporariesLeft = 0;
   int faults = 0;  // runs with a fault

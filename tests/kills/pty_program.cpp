@@ -10,9 +10,37 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace kills {
+
+namespace {
+
+// True unless /proc shows the process blocked in a wait: poll, select, a sleep, or a
+// read of its terminal.
+bool Busy(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string call;
+  std::string firstArgument;
+  if (!(in >> call)) return false;
+  in >> firstArgument;
+  static const std::set<std::string> kWaits = {
+      "7",    // poll
+      "23",   // select
+      "35",   // nanosleep
+      "230",  // clock_nanosleep
+      "232",  // epoll_wait
+      "270",  // pselect6
+      "271",  // ppoll
+      "281",  // epoll_pwait
+  };
+  if (kWaits.contains(call)) return false;
+  return !(call == "0" && firstArgument == "0x0");  // read(0, ...): waiting for a key
+}
+
+}  // namespace
 
 PtyProgram::PtyProgram(const std::string& binary, const std::string& dir) {
   winsize size{};
@@ -99,6 +127,7 @@ WaitOutcome PtyProgram::WaitFor(std::string_view text, bool gone, const KillTrig
 
 void PtyProgram::Kill() {
   if (exitStatus_) return;
+  busyWhenKilled_ = Busy(pid_);
   ::kill(pid_, SIGKILL);
   Reap(true);
 }

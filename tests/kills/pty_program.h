@@ -45,6 +45,9 @@ class PtyProgram {
                       std::chrono::milliseconds limit);
 
   void Kill();
+  // Whether the program was at work when the kill came (not waiting for a key or in a
+  // pause), as /proc told just before it.
+  bool BusyWhenKilled() const { return busyWhenKilled_; }
   // The exit status (128 + signal for a signal), once the program has ended.
   std::optional<int> ExitStatus() const { return exitStatus_; }
 
@@ -59,6 +62,7 @@ class PtyProgram {
   int master_ = -1;
   std::uint64_t bytesSeen_ = 0;
   std::optional<int> exitStatus_;
+  bool busyWhenKilled_ = false;
   testsupport::VtScreen screen_{kRows, kColumns};
 };
 

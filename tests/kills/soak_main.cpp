@@ -1,7 +1,8 @@
 // kills_soak [--kills N] [--program NAME] [--first-seed S]: N kills in all, shared out
 // among the loops of every program and editor (or all on the one named), printing per
-// loop the kills, the kills that landed inside a save, the temporary files kills left,
-// the faults found and the time. With TARN_SEED set it replays that one kill.
+// loop the kills, those that landed in a save's step (between its keys and the text that
+// shows it done) and how many of them found the program at work rather than waiting, the
+// temporary files kills left, the faults found and the time. With TARN_SEED set it replays that one kill.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,14 @@ KillStats FinishWorker(const Worker& worker) {
   return stats;
 }
 
+void PrintFigures(const std::string& loop, const KillStats& stats) {
+  std::printf("%-10s %5d kills, %4d in a save's step, %4d of them while it worked, %2d temporary files left, "
+              "%d faults, %.1f s\n",
+              loop.c_str(), stats.kills, stats.inSaveStep, stats.duringSave, stats.temporariesLeft, stats.faults,
+              stats.seconds);
+  std::fflush(stdout);
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: kills_soak [--kills N] [--program NAME] [--first-seed S]\n");
   return 2;
@@ -115,7 +124,8 @@ int main(int argc, char** argv) {
       for (const std::string& loop : loops) {
         KillRunner runner(loop, binDir, work.Path());
         const KillOutcome outcome = runner.RunOnce(*seed);
-        std::printf("%s: killed in step %d%s\n", loop.c_str(), outcome.step, outcome.duringSave ? " (a save)" : "");
+        std::printf("%s: killed in step %d%s%s\n", loop.c_str(), outcome.step, outcome.inSaveStep ? ", a save's" : "",
+                    outcome.duringSave ? ", while it worked" : "");
         for (const std::string& fault : outcome.faults) std::printf("  %s\n", fault.c_str());
         faults += outcome.faults.empty() ? 0 : 1;
       }
@@ -143,22 +153,21 @@ int main(int argc, char** argv) {
       for (int w = 0; w < kWorkersPerLoop; ++w) {
         const KillStats part = FinishWorker(workers[i * kWorkersPerLoop + static_cast<std::size_t>(w)]);
         stats.kills += part.kills;
+        stats.inSaveStep += part.inSaveStep;
         stats.duringSave += part.duringSave;
         stats.temporariesLeft += part.temporariesLeft;
         stats.faults += part.faults;
         stats.seconds = std::max(stats.seconds, part.seconds);
       }
-      std::printf("%-10s %5d kills, %5d inside a save, %3d temporary files left, %d faults, %.1f s\n",
-                  loops[i].c_str(), stats.kills, stats.duringSave, stats.temporariesLeft, stats.faults,
-                  stats.seconds);
+      PrintFigures(loops[i], stats);
       sum.kills += stats.kills;
+      sum.inSaveStep += stats.inSaveStep;
       sum.duringSave += stats.duringSave;
       sum.temporariesLeft += stats.temporariesLeft;
       sum.faults += stats.faults;
     }
     sum.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("%-10s %5d kills, %5d inside a save, %3d temporary files left, %d faults, %.1f s\n", "all",
-                sum.kills, sum.duringSave, sum.temporariesLeft, sum.faults, sum.seconds);
+    PrintFigures("all", sum);
     return sum.faults == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kills_soak: %s\n", error.what());
