@@ -166,6 +166,17 @@ TEST_F(FileOps, ATemporaryLeftByADeadWriterIsNeverListedAndIsSwept) {
   close(live);
 }
 
+// A sweep in another program may remove a temporary between its making and its lock:
+// the writer then sees that its file has no name left and makes another.
+TEST_F(FileOps, ATemporarySweptBeforeItsLockIsNotHeld) {
+  dir_.WriteFile(".tarn-replace-gone01", "x");
+  const int fd = open(dir_.File(".tarn-replace-gone01").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(unlink(dir_.File(".tarn-replace-gone01").c_str()), 0);
+  EXPECT_FALSE(fileio::detail::HoldTemporary(fd));
+  close(fd);
+}
+
 TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {
   for (const char* name : {"c.Map", "A.MAP", "b.map", "notes.txt", "x.mapx", "README"}) {
     dir_.WriteFile(name, "x");
