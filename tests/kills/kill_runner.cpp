@@ -61,6 +61,7 @@ bool KillRunner::RunThrough(std::string& why, bool learn) {
     const Step& step = script_.steps[i];
     const std::uint64_t bytesBefore = program.BytesSeen();
     const Clock::time_point start = Clock::now();
+    program.TakeOutputTimes();
     program.Send(step.keys);
     if (program.WaitFor(step.waitFor, step.gone, {}, StepLimit()) != WaitOutcome::kSeen) {
       why = Describe(script_, i, program);
@@ -69,12 +70,29 @@ bool KillRunner::RunThrough(std::string& why, bool learn) {
     if (learn) {
       stepBytes_.push_back(program.BytesSeen() - bytesBefore);
       stepTimes_.push_back(Clock::now() - start);
+      std::vector<Clock::duration> outputs;
+      for (const Clock::time_point at : program.TakeOutputTimes()) outputs.push_back(at - start);
+      stepOutputTimes_.push_back(std::move(outputs));
       history_.Add(randomkeys::ReadGameFiles(game_->Dir()));
     }
   }
   program.Kill();
   if (learn) game_->Restore(randomkeys::ReadGameFiles(game_->Dir()));
   return true;
+}
+
+double KillRunner::KillDelay(std::size_t step, std::mt19937_64& random) const {
+  const auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+  const auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  const std::vector<Clock::duration>& outputs = stepOutputTimes_[step];
+  if (!script_.steps[step].save || outputs.empty() || unit() < 0.5) {
+    return (micros(stepTimes_[step]) * 1.125 + 2) * unit();  // anywhere in the step, or just after it
+  }
+  // A save writes just before the program next shows something: a moment shortly before
+  // one of the step's outputs, from a microsecond to a few milliseconds before, spread
+  // evenly over the decades.
+  const double output = micros(outputs[std::uniform_int_distribution<std::size_t>(0, outputs.size() - 1)(random)]);
+  return std::max(0.0, output - std::pow(3000.0, unit()));
 }
 
 KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
@@ -97,12 +115,7 @@ KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
         if (byBytes) {
           trigger.afterBytes = program.BytesSeen() + pick(stepBytes_[i] + stepBytes_[i] / 8 + 2);
         } else {
-          // Uniform over the step, or spread evenly over the decades from a microsecond
-          // on, so that the short moment a save's writes take is hit often too.
-          const double span = std::chrono::duration<double, std::micro>(stepTimes_[i]).count() * 1.125 + 2;
-          const double micros = pick(2) == 0 ? span * std::uniform_real_distribution<double>(0, 1)(random)
-                                             : std::pow(span, std::uniform_real_distribution<double>(0, 1)(random));
-          trigger.at = Clock::now() + std::chrono::microseconds(static_cast<std::int64_t>(micros));
+          trigger.at = Clock::now() + std::chrono::microseconds(static_cast<std::int64_t>(KillDelay(i, random)));
         }
       }
       program.Send(step.keys);

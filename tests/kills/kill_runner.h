@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class KillRunner {
   // Runs the whole script without a kill; false (with the reason) when a step never
   // shows its text.
   bool RunThrough(std::string& why, bool learn);
+  // Microseconds from a step's keys to a deadline kill in it.
+  double KillDelay(std::size_t step, std::mt19937_64& random) const;
 
   std::string binary_;
   std::unique_ptr<randomkeys::PreparedGame> game_;
@@ -55,6 +58,7 @@ class KillRunner {
   GameHistory history_;
   std::vector<std::uint64_t> stepBytes_;
   std::vector<Clock::duration> stepTimes_;
+  std::vector<std::vector<Clock::duration>> stepOutputTimes_;  // from the step's keys on
   std::vector<int> saveSteps_;
 };
 

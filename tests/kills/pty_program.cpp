@@ -117,6 +117,7 @@ WaitOutcome PtyProgram::WaitFor(std::string_view text, bool gone, const KillTrig
     const ssize_t n = ::read(master_, buffer, static_cast<std::size_t>(allowed));
     if (n > 0) {
       bytesSeen_ += static_cast<std::uint64_t>(n);
+      outputTimes_.push_back(Clock::now());
       screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
       Reap(true);  // the terminal closed: the program has ended

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/console/terminal/vt_screen.h"
 
@@ -52,6 +54,10 @@ class PtyProgram {
   std::optional<int> ExitStatus() const { return exitStatus_; }
 
   std::uint64_t BytesSeen() const { return bytesSeen_; }
+  // When output arrived, one entry a read, since the last call. A program writes its
+  // screen when it is about to wait or pause, so work (a save's writes) comes just
+  // before each of these moments.
+  std::vector<Clock::time_point> TakeOutputTimes() { return std::exchange(outputTimes_, {}); }
   bool Shows(std::string_view text) const;
   std::string ScreenText() const;
 
@@ -63,6 +69,7 @@ class PtyProgram {
   std::uint64_t bytesSeen_ = 0;
   std::optional<int> exitStatus_;
   bool busyWhenKilled_ = false;
+  std::vector<Clock::time_point> outputTimes_;
   testsupport::VtScreen screen_{kRows, kColumns};
 };
 
