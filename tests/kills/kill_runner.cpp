@@ -56,10 +56,11 @@ KillRunner::KillRunner(const std::string& scriptName, const std::string& binDir,
 
 bool KillRunner::RunThrough(std::string& why, bool learn) {
   if (learn) history_.Add(game_->Files());
-  PtyProgram program(binary_, game_->Dir());
+  PtyProgram program(binary_, game_->Dir(), learn);
   for (std::size_t i = 0; i < script_.steps.size(); ++i) {
     const Step& step = script_.steps[i];
     const std::uint64_t bytesBefore = program.BytesSeen();
+    const std::uint64_t callsBefore = program.SystemCalls();
     const Clock::time_point start = Clock::now();
     program.TakeOutputTimes();
     program.Send(step.keys);
@@ -73,12 +74,29 @@ bool KillRunner::RunThrough(std::string& why, bool learn) {
       std::vector<Clock::duration> outputs;
       for (const Clock::time_point at : program.TakeOutputTimes()) outputs.push_back(at - start);
       stepOutputTimes_.push_back(std::move(outputs));
+      stepCalls_.push_back(program.SystemCalls() - callsBefore);
       history_.Add(randomkeys::ReadGameFiles(game_->Dir()));
     }
   }
   program.Kill();
   if (learn) game_->Restore(randomkeys::ReadGameFiles(game_->Dir()));
   return true;
+}
+
+KillTrigger KillRunner::ChooseTrigger(std::size_t step, const PtyProgram& program, std::mt19937_64& random) const {
+  const auto pick = [&](std::uint64_t below) { return below == 0 ? 0 : random() % below; };
+  KillTrigger trigger;
+  // In a save, half the kills land as the program enters one of the step's system calls:
+  // between any two of its file steps.
+  if (script_.steps[step].save && stepCalls_[step] > 0 && pick(2) == 0) {
+    trigger.atSystemCall = program.SystemCalls() + 1 + pick(stepCalls_[step]);
+  } else if (pick(2) == 0) {
+    // A little past the learned length too, so that a kill also lands after the step.
+    trigger.afterBytes = program.BytesSeen() + pick(stepBytes_[step] + stepBytes_[step] / 8 + 2);
+  } else {
+    trigger.at = Clock::now() + std::chrono::microseconds(static_cast<std::int64_t>(KillDelay(step, random)));
+  }
+  return trigger;
 }
 
 double KillRunner::KillDelay(std::size_t step, std::mt19937_64& random) const {
@@ -102,22 +120,14 @@ KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
   const bool atSave = !saveSteps_.empty() && pick(2) == 0;
   const std::size_t target = atSave ? static_cast<std::size_t>(saveSteps_[pick(saveSteps_.size())])
                                     : static_cast<std::size_t>(pick(script_.steps.size()));
-  const bool byBytes = pick(2) == 0;
 
   KillOutcome outcome;
   {
-    PtyProgram program(binary_, game_->Dir());
+    PtyProgram program(binary_, game_->Dir(), true);
     KillTrigger trigger;
     for (std::size_t i = 0; i < script_.steps.size() && !outcome.killed; ++i) {
       const Step& step = script_.steps[i];
-      if (i == target) {
-        // A little past the learned length too, so that a kill also lands after the step.
-        if (byBytes) {
-          trigger.afterBytes = program.BytesSeen() + pick(stepBytes_[i] + stepBytes_[i] / 8 + 2);
-        } else {
-          trigger.at = Clock::now() + std::chrono::microseconds(static_cast<std::int64_t>(KillDelay(i, random)));
-        }
-      }
+      if (i == target) trigger = ChooseTrigger(i, program, random);
       program.Send(step.keys);
       switch (program.WaitFor(step.waitFor, step.gone, trigger, StepLimit())) {
         case WaitOutcome::kSeen: break;

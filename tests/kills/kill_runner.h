@@ -49,6 +49,8 @@ class KillRunner {
   // Runs the whole script without a kill; false (with the reason) when a step never
   // shows its text.
   bool RunThrough(std::string& why, bool learn);
+  // The trigger for a kill in step `step`, which starts now.
+  KillTrigger ChooseTrigger(std::size_t step, const PtyProgram& program, std::mt19937_64& random) const;
   // Microseconds from a step's keys to a deadline kill in it.
   double KillDelay(std::size_t step, std::mt19937_64& random) const;
 
@@ -59,6 +61,7 @@ class KillRunner {
   std::vector<std::uint64_t> stepBytes_;
   std::vector<Clock::duration> stepTimes_;
   std::vector<std::vector<Clock::duration>> stepOutputTimes_;  // from the step's keys on
+  std::vector<std::uint64_t> stepCalls_;  // system calls entered, where tracing works
   std::vector<int> saveSteps_;
 };
 
