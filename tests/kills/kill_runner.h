@@ -1,9 +1,10 @@
 #pragma once
 // Kill runs of one script: a run in which nothing is killed first learns every state the
-// loop leaves the game in, and how many output bytes and how long each step takes; then
+// loop leaves the game in, and the output bytes, time and system calls of each step; then
 // each kill run starts the program on the prepared game, drives it through the script,
-// sends SIGKILL at a moment its seed chooses (after a number of output bytes, or at a
-// deadline inside a wait, in any step), checks the directory and puts the game back.
+// sends SIGKILL at a moment its seed chooses in any step, the start included (after a
+// number of output bytes, at a deadline inside a wait, or as the program enters one of a
+// save's system calls), checks the directory and puts the game back.
 #include <chrono>
 #include <cstdint>
 #include <memory>
