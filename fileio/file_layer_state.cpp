@@ -1,6 +1,7 @@
 #include "fileio/file_layer_state.h"
 
 #include "fileio/directory_names.h"
+#include "fileio/replacement_temporaries.h"
 #include "fileio/dos_path.h"
 
 namespace fileio {
@@ -9,6 +10,7 @@ void ResetFileLayerState() {
   SetDriveMap({});
   ClearMissedDrive();
   detail::ForgetDirectoryNames();
+  detail::ForgetSweptDirectories();
 }
 
 }  // namespace fileio

@@ -5,7 +5,8 @@
 // listings of the first.
 namespace fileio {
 
-// No drive mapped, no drive missed, no directory listing remembered.
+// No drive mapped, no drive missed, no directory listing remembered, no directory swept
+// of stale temporary files.
 void ResetFileLayerState();
 
 }  // namespace fileio

@@ -17,6 +17,7 @@
 #include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
 #include "fileio/posix_io.h"
+#include "fileio/replacement_temporaries.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio {
@@ -29,8 +30,6 @@ std::string DirectoryOf(const std::string& hostPath) {
   return slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
 }
 
-// The temporary files of a replacement start with this; none outlives the replacement.
-constexpr std::string_view kTemporaryPrefix = ".tarn-replace-";
 // More links than this in a row is a loop.
 constexpr int kMaxSymlinks = 40;
 
@@ -193,8 +192,19 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
   }
 
   // The temporary file lives beside the target, so the rename never crosses file systems.
-  std::string temporary = DirectoryOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
-  const int fd = calls::MakeTemporary(temporary, O_CLOEXEC);
+  const std::string directory = DirectoryOf(target);
+  SweepStaleTemporaries(directory);
+  std::string temporary;
+  int fd = -1;
+  // A sweep in another program may take a temporary in the moment before it is locked.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    temporary = directory + std::string(kReplacementPrefix) + "XXXXXX";
+    fd = calls::MakeTemporary(temporary, O_CLOEXEC);
+    if (fd < 0 || HoldTemporary(fd)) break;
+    calls::Close(fd);
+    fd = -1;
+    errno = EEXIST;
+  }
   if (fd < 0) {
     // A directory that takes no new file (no write permission, no free inode) still lets
     // an existing file be written.
@@ -224,7 +234,6 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
 
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.
-  const std::string directory = DirectoryOf(target);
   const int dirFd = calls::Open(directory.empty() ? "." : directory.c_str(),
                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (dirFd >= 0) {
@@ -263,7 +272,8 @@ std::vector<std::string> FindFiles(std::string_view dosPattern) {
   std::vector<std::string> names;
   if (calls::ListDirectory(directory.c_str(), entries) != 0) return names;
   for (DirectoryEntry& entry : entries) {
-    if (!MatchesDosWildcard(namePattern, entry.name)) continue;
+    // A replacement's temporary is no game file, even one a dead writer left behind.
+    if (!MatchesDosWildcard(namePattern, entry.name) || detail::IsReplacementTemporary(entry.name)) continue;
     // The directory tells the kind of most names; a symlink, or a file system that does
     // not say, needs a look at the file itself.
     if (entry.type != DT_REG) {

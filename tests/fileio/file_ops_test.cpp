@@ -3,12 +3,15 @@
 #include "fileio/file_ops.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "fileio/dos_name_match.h"
+#include "fileio/replacement_temporaries.h"
 #include "tests/fileio/fileio_test_support.h"
 #include "tests/support/locked_directory.h"
 
@@ -142,6 +145,36 @@ TEST_F(FileOps, ReplaceWritesInPlaceWhereTheDirectoryTakesNoNewFile) {
   ASSERT_EQ(stat(dir_.File("ZUVERIR.DAT").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(Listing(), std::vector<std::string>{"ZUVERIR.DAT"});
+}
+
+// A kill between making a replacement's temporary file and renaming it leaves the file
+// behind: the directory search never lists it (a map list would offer the half-written
+// copy first), and the next replacement removes it unless a living writer holds it.
+TEST_F(FileOps, ATemporaryLeftByADeadWriterIsNeverListedAndIsSwept) {
+  dir_.WriteFile("SHIP.TN", "old");
+  dir_.WriteFile(".tarn-replace-dead01", std::string(3750, '\x01'));  // as long as a map
+  dir_.WriteFile(".tarn-replace-live01", "a save under way");
+  const int live = open(dir_.File(".tarn-replace-live01").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  EXPECT_EQ(fileio::FindFiles("*.*"), std::vector<std::string>{"SHIP.TN"});
+  fileio::detail::ForgetSweptDirectories();
+  fileio::ReplaceFileAtomically("SHIP.TN", Bytes("new"));
+  EXPECT_EQ(ReadText("SHIP.TN"), "new");
+  EXPECT_EQ(Listing(), (std::vector<std::string>{".tarn-replace-live01", "SHIP.TN"}));
+  close(live);
+}
+
+// A sweep in another program may remove a temporary between its making and its lock:
+// the writer then sees that its file has no name left and makes another.
+TEST_F(FileOps, ATemporarySweptBeforeItsLockIsNotHeld) {
+  dir_.WriteFile(".tarn-replace-gone01", "x");
+  const int fd = open(dir_.File(".tarn-replace-gone01").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(unlink(dir_.File(".tarn-replace-gone01").c_str()), 0);
+  EXPECT_FALSE(fileio::detail::HoldTemporary(fd));
+  close(fd);
 }
 
 TEST_F(FileOps, FindFilesTakesMatchingRegularFilesSortedByName) {

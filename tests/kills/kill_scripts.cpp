@@ -1,0 +1,175 @@
+// The loops the kill runs drive: each editor loads something, changes one value between
+// two known values and saves, over and over; the monster editor also adds a monster and
+// erases it again, so the file's level counts move; zuverir saves its settings file and
+// initialises and de-initialises a tournament.
+#include "tests/kills/kill_script.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace kills {
+
+namespace {
+
+// xterm's bytes for the keys the scripts press.
+constexpr const char* kF1 = "\x1bOP";
+constexpr const char* kF2 = "\x1bOQ";
+constexpr const char* kF3 = "\x1bOR";
+constexpr const char* kF4 = "\x1bOS";
+constexpr const char* kEnter = "\r";
+constexpr const char* kUp = "\x1b[A";
+constexpr const char* kDown = "\x1b[B";
+
+constexpr int kSaveRounds = 2;  // each round saves both values once
+
+// The title screen, then the editor's main menu.
+std::vector<Step> WardeskMenu() {
+  return {{"", "The Editor Utility for Tarnhold Wars"}, {" ", "Commands Available:"}};
+}
+
+// A save whose notice any key takes away.
+void SaveAndDismiss(std::vector<Step>& steps, const std::string& keys, const std::string& notice) {
+  steps.push_back({keys, notice, false, true});
+  steps.push_back({" ", notice, true});
+}
+
+KillScript Players() {
+  KillScript script{"players", "wardesk", WardeskMenu()};
+  auto& s = script.steps;
+  s.push_back({"p", "No player has been loaded"});
+  s.push_back({kF1, "Enter User #"});
+  s.push_back({std::string("1") + kEnter, "Player #1"});
+  for (int round = 0; round < kSaveRounds; ++round) {
+    for (const char* strength : {"42", "43"}) {
+      s.push_back({"i", "Enter new value for Strength (1..99) ]:"});
+      s.push_back({std::string(strength) + kEnter, std::string("Strength   ]: ") + strength});
+      SaveAndDismiss(s, kF4, "has been saved to disk!");
+    }
+  }
+  return script;
+}
+
+KillScript Monsters() {
+  KillScript script{"monsters", "wardesk", WardeskMenu()};
+  auto& s = script.steps;
+  s.push_back({"m", "No monster has been loaded"});
+  for (int round = 0; round < kSaveRounds; ++round) {
+    // A monster added on level 3 and saved moves the level's count; erased, it moves back.
+    s.push_back({kF3, "Enter Map Level to insert monster"});
+    s.push_back({std::string("3") + kEnter, "Monster #"});
+    s.push_back({"A", "Enter new monster Name"});
+    s.push_back({std::string("Imp") + kEnter, "Name      ]: Imp"});
+    SaveAndDismiss(s, kF4, "The Imp has been saved to disk!");
+    s.push_back({kF3, "Are you sure you want to delete this monster?"});
+    SaveAndDismiss(s, "Y", "This monster has now been deleted!");
+    // A field of a monster that stays.
+    s.push_back({kF1, "Enter the monster # to load"});
+    s.push_back({std::string("12") + kEnter, "Monster #12"});
+    for (const char* strength : {"77", "78"}) {
+      s.push_back({"D", "Enter new value for Strength (1..99)"});
+      s.push_back({std::string(strength) + kEnter, std::string("Strength  ]: ") + strength});
+      SaveAndDismiss(s, kF4, "has been saved to disk!");
+    }
+    s.push_back({"\x1b", "No monster has been loaded"});  // unloads the monster
+  }
+  return script;
+}
+
+// The first base record with a name: the demo game leaves some empty.
+int FirstNamedBase(const std::string& dir) {
+  std::ifstream in(dir + "/BASES.TN", std::ios::binary);
+  const std::vector<char> bases((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr std::size_t kSize = 55;
+  for (std::size_t base = 1; (base + 1) * kSize <= bases.size(); ++base) {
+    if (bases[base * kSize] != 0) return static_cast<int>(base);
+  }
+  throw std::runtime_error("the game has no named base");
+}
+
+KillScript Bases(const std::string& dir) {
+  KillScript script{"bases", "wardesk", WardeskMenu()};
+  auto& s = script.steps;
+  const std::string base = std::to_string(FirstNamedBase(dir));
+  for (int round = 0; round < kSaveRounds; ++round) {
+    for (const char* shield : {"42", "43"}) {
+      s.push_back({"b", "No base has been loaded"});
+      s.push_back({kF1, "Enter the base number to edit  ]:"});
+      s.push_back({base + kEnter, "Base #" + base});
+      s.push_back({std::string("h") + shield + kEnter, std::string("Shield    ]: ") + shield + "%"});
+      // The notice's key also leaves the editor.
+      s.push_back({kF4, "This base has been saved to disk!", false, true});
+      s.push_back({"\x1b", "Commands Available:"});
+    }
+  }
+  return script;
+}
+
+KillScript Maps() {
+  KillScript script{"maps", "wardesk", WardeskMenu()};
+  auto& s = script.steps;
+  s.push_back({"t", "A map has not been loaded."});
+  s.push_back({kF1, "Map Files in"});
+  s.push_back({kEnter, "Compass ("});
+  // A cell in the middle of the window becomes a hidden doorway (C), then open area (I).
+  for (int round = 0; round < kSaveRounds; ++round) {
+    for (const char* terrain : {"C", "I"}) {
+      // The F2 also takes away the last save's "File Saved!", whose key stays a command.
+      s.push_back({kF2, "Use the keypad to move around the map"});
+      s.push_back({std::string(terrain) + "Q", "Use the keypad to move around the map", true});
+      s.push_back({kF4, "Do you wish to save the"});
+      s.push_back({"y", "Type in map name or hit"});
+      s.push_back({kEnter, "File Saved!", false, true});
+    }
+  }
+  return script;
+}
+
+KillScript Wasteland() {
+  KillScript script{"wasteland", "wardesk", WardeskMenu()};
+  auto& s = script.steps;
+  s.push_back({"w", "Wasteland Info Editor"});
+  for (int round = 0; round < kSaveRounds; ++round) {
+    for (const char* hounds : {"7", "8"}) {
+      s.push_back({std::string("e") + hounds + kEnter, std::string("Prison Hounds ]: ") + hounds});
+      SaveAndDismiss(s, kF4, "Wastelands Information has been saved to disk!");
+    }
+  }
+  return script;
+}
+
+// The settings form: the BBS name set to `name`, then the settings file saved (the batch
+// files need directories the demo game lacks, so the form says so and writes none).
+void SaveZuverirSettings(std::vector<Step>& s, const std::string& toForm, const std::string& name) {
+  s.push_back({toForm + kEnter, "Batch File Configuration"});
+  s.push_back({kEnter, "Enter the name of your BBS"});
+  s.push_back({std::string(20, '\x7f') + name + kEnter, "Enter the name of your BBS", true});
+  s.push_back({std::string(kUp) + kEnter, "Do you want to save this configuration"});
+  s.push_back({"y", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
+}
+
+KillScript Zuverir() {
+  KillScript script{"zuverir", "zuverir", {{"", "Zuverir Main Menu"}}};
+  auto& s = script.steps;
+  // One round, the program pausing seconds of its own at each change. The highlight stays
+  // on the item last chosen: the form is the first item, initialise the second,
+  // de-initialise the third.
+  SaveZuverirSettings(s, "", "ALPHA");
+  s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
+  s.push_back({"c", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
+  s.push_back({std::string(kDown) + kEnter, "<ESC> or <C> :"});
+  s.push_back({"C", "Press any key to return to the main menu", false, true});
+  s.push_back({" ", "Press any key to return to the main menu", true});
+  SaveZuverirSettings(s, std::string(kUp) + kUp, "BETA");
+  return script;
+}
+
+}  // namespace
+
+std::vector<KillScript> AllKillScripts(const std::string& dir) {
+  return {Players(), Monsters(), Bases(dir), Maps(), Wasteland(), Zuverir()};
+}
+
+}  // namespace kills
