@@ -8,7 +8,7 @@ FUZZ_SMOKE_SECONDS ?= 15
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
+.PHONY: all build run test sanitize-build test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -30,15 +30,19 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
-test-sanitize: | bootstrap
+sanitize-build: | bootstrap
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON -DTARN_WERROR=ON -DTARN_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A long run of random keys against every program: SOAK_KEYS keys per program.
+# A long run of random keys against every program under AddressSanitizer and UBSan
+# (the build of test-sanitize): SOAK_KEYS keys per program, SOAK_JOBS programs at once.
 SOAK_KEYS ?= 1000000
-soak: build
-	$(BUILD)/tests/randomkeys_soak --keys $(SOAK_KEYS)
+SOAK_JOBS ?= $(JOBS)
+soak: sanitize-build
+	SOAK_JOBS=$(SOAK_JOBS) tests/randomkeys/run-soak.sh $(SAN_BUILD)/tests/randomkeys_soak $(SOAK_KEYS)
 
 # The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
 fuzz-build: | bootstrap
