@@ -2,8 +2,9 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-# Seconds each fuzz target runs: `make fuzz` and the short run CI makes.
-FUZZ_SECONDS       ?= 60
+# Seconds each fuzz target runs: `make fuzz` and the short run CI makes; FUZZ_JOBS
+# targets run at once (half the cores unless set).
+FUZZ_SECONDS       ?= 600
 FUZZ_SMOKE_SECONDS ?= 15
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -51,10 +52,10 @@ fuzz-build: | bootstrap
 
 # Runs every fuzz target FUZZ_SECONDS long and prints time, executions, corpus and faults.
 fuzz: fuzz-build
-	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
-	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 bench: build
 	bench/run-bench.sh $(BUILD)
