@@ -25,6 +25,7 @@ echo "soak: ${#programs[@]} programs, $keys keys each, $jobs at once, output in 
 running=0
 for p in "${programs[@]}"; do
   if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  rm -f "$logs/$p.status"
   ( "$bin" --keys "$keys" "$p" >"$logs/$p.log" 2>&1; echo $? >"$logs/$p.status" ) &
   running=$((running + 1))
 done
