@@ -2,13 +2,14 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-# Seconds each fuzz target runs: `make fuzz` and the short run CI makes.
-FUZZ_SECONDS       ?= 60
+# Seconds each fuzz target runs: `make fuzz` and the short run CI makes; FUZZ_JOBS
+# targets run at once (half the cores unless set).
+FUZZ_SECONDS       ?= 600
 FUZZ_SMOKE_SECONDS ?= 15
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
+.PHONY: all build run test sanitize-build test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -30,15 +31,19 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
-test-sanitize: | bootstrap
+sanitize-build: | bootstrap
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON -DTARN_WERROR=ON -DTARN_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A long run of random keys against every program: SOAK_KEYS keys per program.
+# A long run of random keys against every program under AddressSanitizer and UBSan
+# (the build of test-sanitize): SOAK_KEYS keys per program, SOAK_JOBS programs at once.
 SOAK_KEYS ?= 1000000
-soak: build
-	$(BUILD)/tests/randomkeys_soak --keys $(SOAK_KEYS)
+SOAK_JOBS ?= $(JOBS)
+soak: sanitize-build
+	SOAK_JOBS=$(SOAK_JOBS) tests/randomkeys/run-soak.sh $(SAN_BUILD)/tests/randomkeys_soak $(SOAK_KEYS)
 
 # The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
 fuzz-build: | bootstrap
@@ -47,10 +52,10 @@ fuzz-build: | bootstrap
 
 # Runs every fuzz target FUZZ_SECONDS long and prints time, executions, corpus and faults.
 fuzz: fuzz-build
-	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
-	fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 bench: build
 	bench/run-bench.sh $(BUILD)

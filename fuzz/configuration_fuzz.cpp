@@ -7,7 +7,7 @@
 // cut to its size, and the editor's clock entries valid. On every line of the input:
 // cleaning is a fixed point (cleaning again changes nothing) and gives a comment mark
 // or a text without blanks at its ends and without "|"; the number conversion agrees
-// with a plain decimal reading of 32-bit numbers.
+// with a plain decimal reading of 32-bit numbers, and the clock time reader with it.
 #include <charconv>
 #include <set>
 #include <string>
@@ -50,8 +50,11 @@ void CheckStored(const Configuration& config, ConfigReader reader) {
   CheckText(config.registrationCode, 12, "registration");
   CheckText(config.gamePath, 80, "game path");
   CheckText(config.backupPath, 80, "backup path");
+  // A stored clock time was accepted: never the rejection's 99:99. Its minute may be a
+  // negative number's low byte, as the minute need only be a number not above 60.
   if (reader == ConfigReader::kEditor) {
-    FUZZ_CHECK(config.playStart.minute <= 60 && config.playEnd.minute <= 60, "clock time");
+    FUZZ_CHECK(!(config.playStart.hour == 99 && config.playStart.minute == 99), "play start");
+    FUZZ_CHECK(!(config.playEnd.hour == 99 && config.playEnd.minute == 99), "play end");
   }
 }
 
@@ -72,7 +75,23 @@ bool ReferenceNumber(std::string_view text, std::int32_t& value) {
   return true;
 }
 
-void CheckLine(std::string_view line) {
+// A clock time is accepted when the text after its one ":" is a number not above 60;
+// the minute kept is that number's low byte.
+void CheckClockTime(console::Console& con, const std::string& text) {
+  common::ClockTime time;
+  common::ParseClockTime(con, text, time);
+  const auto colon = text.find(':');
+  std::int32_t minute = 0;
+  const bool accepted = colon != std::string::npos && text.find(':', colon + 1) == std::string::npos &&
+                        ReferenceNumber(std::string_view(text).substr(colon + 1), minute) && minute <= 60;
+  if (accepted) {
+    FUZZ_CHECK(time.minute == static_cast<std::uint8_t>(minute), text);
+  } else {
+    FUZZ_CHECK(time.hour == 99 && time.minute == 99, text);
+  }
+}
+
+void CheckLine(console::Console& con, std::string_view line) {
   const std::string cleaned = common::CleanConfigLine(line);
   FUZZ_CHECK(!cleaned.empty() && cleaned.size() <= 80, cleaned);
   FUZZ_CHECK(common::CleanConfigLine(cleaned) == cleaned, cleaned);
@@ -91,6 +110,7 @@ void CheckLine(std::string_view line) {
   FUZZ_CHECK(common::ParseByte(cleaned, byte) == ok, cleaned);
   FUZZ_CHECK(narrow == static_cast<std::int16_t>(value) && byte == static_cast<std::uint8_t>(value),
              cleaned);
+  CheckClockTime(con, cleaned);
 }
 
 }  // namespace
@@ -121,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    CheckLine(std::string_view(text).substr(start, end - start));
+    CheckLine(con, std::string_view(text).substr(start, end - start));
     start = end + 1;
   }
   return 0;

@@ -2,6 +2,8 @@
 // against every program (or those named), printing per program the keys run, the
 // sessions and the faults found. With TARN_SEED set it replays that one session. The
 // games are made under TMPDIR, else in /dev/shm when there is one.
+// randomkeys_soak --list names the programs, one a line (tests/randomkeys/run-soak.sh
+// runs one process for each).
 #include <unistd.h>
 
 #include <chrono>
@@ -23,7 +25,7 @@ using namespace randomkeys;
 constexpr std::size_t kDefaultKeys = 1'000'000;
 
 int Usage() {
-  std::fprintf(stderr, "usage: randomkeys_soak [--keys N] [--first-seed S] [PROGRAM...]\n");
+  std::fprintf(stderr, "usage: randomkeys_soak [--keys N] [--first-seed S] [PROGRAM...] | --list\n");
   return 2;
 }
 
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
   std::vector<const ProgramUnderTest*> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--list") {
+      for (const ProgramUnderTest& program : ProgramsUnderTest()) std::printf("%s\n", program.name.c_str());
+      return 0;
+    }
     if (arg == "--keys" || arg == "--first-seed") {
       if (i + 1 >= argc || !ParseNumber(argv[i + 1], arg == "--keys" ? keys : firstSeed)) return Usage();
       ++i;
