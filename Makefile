@@ -39,11 +39,14 @@ test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A long run of random keys against every program under AddressSanitizer and UBSan
-# (the build of test-sanitize): SOAK_KEYS keys per program, SOAK_JOBS programs at once.
+# (the build of test-sanitize): SOAK_KEYS keys per program, SOAK_JOBS programs at once;
+# then SOAK_KILLS runs of the real programs saving in a loop, each killed at a random moment.
 SOAK_KEYS ?= 1000000
 SOAK_JOBS ?= $(JOBS)
-soak: sanitize-build
+SOAK_KILLS ?= 1000
+soak: sanitize-build build
 	SOAK_JOBS=$(SOAK_JOBS) tests/randomkeys/run-soak.sh $(SAN_BUILD)/tests/randomkeys_soak $(SOAK_KEYS)
+	$(BUILD)/tests/kills_soak --kills $(SOAK_KILLS)
 
 # The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
 fuzz-build: | bootstrap
