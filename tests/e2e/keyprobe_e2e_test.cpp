@@ -12,9 +12,6 @@ namespace {
 
 using testsupport::TmuxSession;
 
-#define REQUIRE_TMUX()                                                   \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
-
 TmuxSession StartProbe() { return TmuxSession({TARN_KEYPROBE}); }
 
 struct KeyCase {

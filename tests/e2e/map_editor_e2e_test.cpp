@@ -15,18 +15,8 @@
 
 namespace {
 
+using testsupport::RunPiped;
 using testsupport::TmuxSession;
-
-std::string RunPiped(const std::string& commandLine) {
-  std::string output;
-  FILE* pipe = ::popen(commandLine.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  ::pclose(pipe);
-  return output;
-}
 
 TEST(MapEditorE2e, LoadMovePlaceSaveQuit) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";

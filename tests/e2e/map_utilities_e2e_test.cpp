@@ -16,24 +16,8 @@
 namespace {
 
 using maps::testing::PatternBytes;
+using testsupport::RunPiped;
 using testsupport::TmuxSession;
-
-#define REQUIRE_TMUX()                                                   \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
-
-// Runs a shell command line with its output into a pipe; returns the output and sets the
-// exit status.
-std::string RunPiped(const std::string& commandLine, int& status) {
-  std::string output;
-  FILE* pipe = ::popen(commandLine.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  const int raw = ::pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
 
 // The line of `screen` that contains `text`, or an empty string.
 std::string LineWith(const std::string& screen, const std::string& text) {
@@ -110,13 +94,13 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
   WriteTwoMaps();
   const std::string cd = "cd '" + dir.Path() + "' && ";
   int status = -1;
-  const std::string dump = RunPiped(cd + TARN_GRIDDUMP + " b.map b.txt formfeed", status);
+  const std::string dump = RunPiped(cd + TARN_GRIDDUMP + " b.map b.txt formfeed", &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(dump,
             "\n\nGRIDDUMP.EXE -- TARN Automatic Map Output Utility v1.00\n\n"
             "Reading Map \u2500\u00BB B.MAP\nWriting Map \u2500\u00BB B.TXT\n\n");
 
-  const std::string split = RunPiped(cd + TARN_GRIDSPLIT, status);
+  const std::string split = RunPiped(cd + TARN_GRIDSPLIT, &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(split.find('\x1b'), std::string::npos);
   EXPECT_EQ(LineWith(split, "Found: A.MAP"),
@@ -125,16 +109,16 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
             std::string::npos)
       << split;
 
-  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " missing.map m.txt > /dev/null; echo $?", status), "0\n");
+  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " missing.map m.txt > /dev/null; echo $?", &status), "0\n");
   dir.WriteFile("C.MAP", PatternBytes(3750, 3));
-  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " c.map b.txt/x.txt > /dev/null; echo $?", status), "3\n");
+  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " c.map b.txt/x.txt > /dev/null; echo $?", &status), "3\n");
 }
 
 TEST_F(MapUtilitiesE2e, RefusalsThatKeepAMapEndWithAccessDenied) {
   const std::string cd = "cd '" + dir.Path() + "' && ";
   int status = -1;
   dir.WriteFile("V2.MAP", PatternBytes(3750, 1));
-  const std::string dump = RunPiped(cd + TARN_GRIDDUMP + " V2.MAP v2.map", status);
+  const std::string dump = RunPiped(cd + TARN_GRIDDUMP + " V2.MAP v2.map", &status);
   EXPECT_EQ(status, 5);
   EXPECT_NE(dump.find("Output file V2.MAP is the input map V2.MAP; nothing written!"),
             std::string::npos)
@@ -143,7 +127,7 @@ TEST_F(MapUtilitiesE2e, RefusalsThatKeepAMapEndWithAccessDenied) {
 
   dir.WriteFile("A.MAP", PatternBytes(3750, 2));
   dir.WriteFile("a.MAP", PatternBytes(3750, 3));
-  const std::string split = RunPiped(cd + TARN_GRIDSPLIT, status);
+  const std::string split = RunPiped(cd + TARN_GRIDSPLIT, &status);
   EXPECT_EQ(status, 5);
   EXPECT_NE(split.find("a.MP1 holds level 1 of A.MAP; map kept"), std::string::npos) << split;
   EXPECT_EQ(dir.ReadFile("a.MAP"), PatternBytes(3750, 3));

@@ -15,28 +15,12 @@
 
 namespace {
 
+using testsupport::RunPiped;
 using testsupport::TmuxSession;
-
-#define REQUIRE_TMUX()                                                   \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
 
 const std::string kSquadronLine =
     "USERFILE.TN record 2: squadron byte 3, but squadron 3 is empty. "
     "Mend: wardesk: Player Editor, F1 Load Player 2, V (Squadron #)";
-
-// Runs a shell command line with its output into a pipe; returns the output and sets the
-// exit status.
-std::string RunPiped(const std::string& commandLine, int& status) {
-  std::string output;
-  FILE* pipe = ::popen(commandLine.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  const int raw = ::pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
 
 // A demo game with two kinds of damage: player 2 in squadron 3, which is empty, and a
 // base's log file gone.
@@ -95,7 +79,7 @@ TEST_F(TarncheckE2e, NoColourWhereItIsNotWanted) {
 TEST_F(TarncheckE2e, ThroughAPipePlainLinesAndTheExitCodes) {
   const std::string program = std::string(TARN_TARNCHECK) + " ";
   int status = -1;
-  const std::string report = RunPiped(program + "'" + game.Path() + "'", status);
+  const std::string report = RunPiped(program + "'" + game.Path() + "'", &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(report,
             kSquadronLine + "\n"
@@ -103,16 +87,16 @@ TEST_F(TarncheckE2e, ThroughAPipePlainLinesAndTheExitCodes) {
             "Mend: the game writes it; otherwise copy it from a backup\n"
             "2 findings.\n");
 
-  EXPECT_EQ(RunPiped(program + "--quiet '" + game.Path() + "'", status), "2 findings.\n");
+  EXPECT_EQ(RunPiped(program + "--quiet '" + game.Path() + "'", &status), "2 findings.\n");
   EXPECT_EQ(status, 1);
 
   testsupport::TempDir sound;
   worldgen::WriteDemoWorld(sound.Path(), {});
-  EXPECT_EQ(RunPiped("cd '" + sound.Path() + "' && " + program, status),
+  EXPECT_EQ(RunPiped("cd '" + sound.Path() + "' && " + program, &status),
             "No findings: the game directory is sound.\n");
   EXPECT_EQ(status, 0);
 
-  const std::string missing = RunPiped(program + "'" + game.File("GONE") + "'", status);
+  const std::string missing = RunPiped(program + "'" + game.File("GONE") + "'", &status);
   EXPECT_EQ(status, 3);
   EXPECT_EQ(missing.rfind("Run-time error 3 ", 0), 0u) << missing;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -279,6 +280,18 @@ std::string TmuxSession::SttyAfter() { return ReadFileText("stty-after"); }
 
 std::string TmuxSession::SttyNow() {
   return RunProgram({"stty", "-a", "-F", Format("#{pane_tty}")}).out;
+}
+
+std::string RunPiped(const std::string& commandLine, int* status) {
+  std::string output;
+  FILE* pipe = ::popen(commandLine.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+  const int raw = ::pclose(pipe);
+  if (status != nullptr) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return output;
 }
 
 }  // namespace testsupport

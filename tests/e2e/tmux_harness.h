@@ -87,4 +87,12 @@ class TmuxSession {
   std::filesystem::path program_;  // the command's program, to tell it from the shells
 };
 
+// Runs a shell command line with its output into a pipe and returns that output; the
+// exit status goes to `status` when one is given (-1 when no exit code ended it).
+std::string RunPiped(const std::string& commandLine, int* status = nullptr);
+
 }  // namespace testsupport
+
+// Skips an end-to-end test on a machine without tmux.
+#define REQUIRE_TMUX()                                \
+  if (!::testsupport::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"

@@ -19,9 +19,6 @@ namespace {
 
 using testsupport::TmuxSession;
 
-#define REQUIRE_TMUX()                                                   \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
-
 class WardeskE2e : public ::testing::Test {
  protected:
   void SetUp() override { worldgen::WriteDemoWorld(dir.Path(), {}); }

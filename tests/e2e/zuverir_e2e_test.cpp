@@ -16,9 +16,6 @@ namespace {
 using testsupport::TmuxSession;
 using namespace std::chrono_literals;
 
-#define REQUIRE_TMUX()                                                   \
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed"
-
 // SGR mouse reports (CSI < b ; column ; row M, release with m), as hex for SendHex.
 std::string Hex(const std::string& bytes) {
   static const char* digits = "0123456789abcdef";
