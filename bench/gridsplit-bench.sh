@@ -4,9 +4,10 @@
 # files that the split writes; and against rm deleting 1,000 map files, as the split
 # deletes every map it has split. Prints the best of several runs of each and the ratios;
 # fails when the split costs more than 1.5 times the files it writes and deletes (the copy
-# of the level files and the deletion of the maps). The deletion is in the limit because on
-# a disk that discards freed blocks as it frees them (ext4 mounted with `discard`) deleting
-# the maps alone can cost more than the copy; rm/copy shows how much.
+# of the level files and the deletion of the maps). The deletion is in the limit as it is
+# the one part of the split that the copy does not do: on a disk that discards freed
+# blocks as it frees them (ext4 mounted with `discard`) each deletion waits for the disk,
+# and deleting the maps alone can cost half the copy or more; rm/copy shows how much.
 # Usage: gridsplit-bench.sh [BUILD_DIR] (default: build). MAPS and RUNS override the
 # number of maps and of runs; the work directory is made under TMPDIR (default /tmp), so
 # TMPDIR=/dev/shm measures without the disk.
