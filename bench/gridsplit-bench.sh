@@ -4,7 +4,10 @@
 # files that the split writes; and against rm deleting 1,000 map files, as the split
 # deletes every map it has split. Prints the best of several runs of each and the ratios;
 # fails when the split costs more than 1.5 times the files it writes and deletes (the copy
-# of the level files and the deletion of the maps).
+# of the level files and the deletion of the maps). The deletion is in the limit as it is
+# the one part of the split that the copy does not do: on a disk that discards freed
+# blocks as it frees them (ext4 mounted with `discard`) each deletion waits for the disk,
+# and deleting the maps alone can cost half the copy or more; rm/copy shows how much.
 # Usage: gridsplit-bench.sh [BUILD_DIR] (default: build). MAPS and RUNS override the
 # number of maps and of runs; the work directory is made under TMPDIR (default /tmp), so
 # TMPDIR=/dev/shm measures without the disk.
@@ -72,7 +75,8 @@ printf '  %-28s %9s ms   split/copy %s\n' "cp of the $maps map files" "$(ms "$be
   "$(ratio "$best_split" "$best_maps")"
 printf '  %-28s %9s ms   split/copy %s\n' "cp of the $((5 * maps)) level files" "$(ms "$best_levels")" \
   "$(ratio "$best_split" "$best_levels")"
-printf '  %-28s %9s ms\n' "rm of the $maps map files" "$(ms "$best_delete")"
+printf '  %-28s %9s ms   rm/copy %s\n' "rm of the $maps map files" "$(ms "$best_delete")" \
+  "$(ratio "$best_delete" "$best_levels")"
 printf '  %-28s %9s ms   split/copy %s\n' "cp of levels + rm of maps" "$(ms "$best_work")" \
   "$(ratio "$best_split" "$best_work")"
 if awk -v s="$best_split" -v c="$best_work" 'BEGIN { exit !(s > 1.5 * c) }'; then

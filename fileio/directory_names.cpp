@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -29,13 +31,21 @@ struct DirectoryStamp {
 
 struct Listing {
   DirectoryStamp stamp;
+  std::uint64_t lastUse = 0;  // when a lookup last took it, on the layer's own count
   // Names by their upper-cased form, each with its kind (a DT_ value); the inner map
   // keeps them in byte order.
   std::unordered_map<std::string, std::map<std::string, unsigned char>> names;
 };
 
-// Enough for the few directories a program works in; beyond it the oldest is dropped.
+// Enough for the few directories a program works in; beyond it the one unused longest is
+// dropped. The directories on the way to the others ("/", "/tmp") are taken on every
+// lookup, so they stay.
 constexpr std::size_t kMaxListings = 8;
+
+std::uint64_t NextUse() {
+  static std::uint64_t uses = 0;
+  return ++uses;
+}
 
 std::map<std::string, Listing>& Listings() {
   static std::map<std::string, Listing> listings;
@@ -67,7 +77,12 @@ int ReadListing(const std::string& dir, const DirectoryStamp& stamp, const Listi
     listing.names[UpperAscii(entry.name)].emplace(std::move(entry.name), entry.type);
   }
   auto& listings = Listings();
-  if (listings.size() >= kMaxListings && listings.find(dir) == listings.end()) listings.erase(listings.begin());
+  if (listings.size() >= kMaxListings && listings.find(dir) == listings.end()) {
+    listings.erase(std::min_element(listings.begin(), listings.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    }));
+  }
+  listing.lastUse = NextUse();
   read = &(listings[dir] = std::move(listing));
   return 0;
 }
@@ -117,6 +132,7 @@ NameLookup LookUpName(const std::string& dir, std::string_view component) {
   if (!stamp) return {NameLookup::Outcome::kNoDirectory, {}, false, 0};
   auto& listings = Listings();
   if (auto cached = listings.find(dir); cached != listings.end() && cached->second.stamp == *stamp) {
+    cached->second.lastUse = NextUse();
     return FromListing(cached->second, component);
   }
 

@@ -6,8 +6,9 @@
 
 namespace fileio {
 
-std::optional<FileIdentity> IdentityOf(std::string_view dosName) {
-  const ResolvedPath resolved = ResolveDosPath(dosName);
+std::optional<FileIdentity> IdentityOf(std::string_view dosName) { return IdentityOf(ResolveDosPath(dosName)); }
+
+std::optional<FileIdentity> IdentityOf(const ResolvedPath& resolved) {
   if (resolved.error != 0 || resolved.absent) return std::nullopt;
   struct stat st {};
   if (::stat(resolved.hostPath.c_str(), &st) != 0) return std::nullopt;

@@ -55,30 +55,35 @@ int WriteFailureNumber(const IoResult& result, const std::string& hostPath) {
 
 bool IsReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath) {
+int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath, off_t* length) {
   fd = -1;
   const ResolvedPath resolved = ResolveDosPath(dosName);
   hostPath = resolved.hostPath;
   if (resolved.error != 0) return resolved.error;
-  return OpenHostPath(hostPath, flags, fd, &resolved);
+  return OpenHostPath(hostPath, flags, fd, &resolved, length);
 }
 
-int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen) {
+int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen, off_t* length) {
   fd = -1;
   const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  const bool exclusive = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
 
   // Looked at before opening: a FIFO, device or socket is refused without being opened
   // (opening a device can act on it), and a read-only file is never truncated. The
   // resolution may have seen already that there is nothing to look at (a new name), or
-  // a regular file that a reading open cannot harm.
-  const bool seenHarmless = seen != nullptr && (seen->absent || (seen->regularFile && !writing));
+  // a regular file that a reading open cannot harm; an exclusive creation opens nothing
+  // that is there.
+  const bool seenHarmless =
+      exclusive || (seen != nullptr && (seen->absent || (seen->regularFile && !writing)));
   struct stat before {};
   if (!seenHarmless && ::stat(hostPath.c_str(), &before) == 0) {
     if (!S_ISREG(before.st_mode)) return error::kAccessDenied;
     if (writing && IsReadOnlyMode(before.st_mode)) return error::kAccessDenied;
   }
 
-  // Opened without blocking in case the name became a FIFO meanwhile.
+  // Opened without blocking in case the name became a FIFO meanwhile. The flag stays on
+  // the descriptor: only a regular file is ever handed out, and on a regular file it
+  // changes nothing (open(2)), so taking it off again would cost two calls for nothing.
   int opened;
   do {
     opened = calls::Open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -93,7 +98,13 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd, const Resolved
     return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
   }
   // A name that was there already leaves the directory's listing as it was.
-  if ((flags & O_CREAT) && (seen == nullptr || seen->absent)) NoteNameCreated(hostPath);
+  if ((flags & O_CREAT) && (exclusive || seen == nullptr || seen->absent)) NoteNameCreated(hostPath);
+  if (exclusive) {
+    // This open made the file: a regular file, and empty.
+    if (length != nullptr) *length = 0;
+    fd = opened;
+    return 0;
+  }
   struct stat st {};
   if (calls::StatOpen(opened, &st) != 0) {
     const int err = errno;
@@ -106,12 +117,7 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd, const Resolved
     calls::Close(opened);
     return error::kAccessDenied;
   }
-  const int status = ::fcntl(opened, F_GETFL);
-  if (status < 0 || ::fcntl(opened, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    const int err = errno;
-    calls::Close(opened);
-    return RunTimeErrorFromErrno(err, IoDirection::kOpen, hostPath);
-  }
+  if (length != nullptr) *length = st.st_size;
   fd = opened;
   return 0;
 }

@@ -36,11 +36,16 @@ bool IsReadOnlyMode(mode_t mode);
 // O_CREAT). The open never blocks: a name that is not a regular file (a directory, FIFO,
 // device or socket) is refused with access denied, as DOS refuses to open a directory as
 // a file, and so is an open for writing of a read-only file. Returns 0 and sets `fd`, or
-// returns the run-time error number; `hostPath` is set either way.
-int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath);
+// returns the run-time error number; `hostPath` is set either way. `length`, if given,
+// gets the file's length as the open's own look at it found it.
+int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& hostPath,
+                 off_t* length = nullptr);
 // The same on a path of this host, already resolved; `seen` is what the resolution saw
-// of the name, if it came from one (it spares looking at the name again).
-int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen = nullptr);
+// of the name, if it came from one (it spares looking at the name again). With O_CREAT
+// and O_EXCL the open makes a new, empty regular file or fails (EEXIST: access denied),
+// and needs no look at what it opened.
+int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen = nullptr,
+                 off_t* length = nullptr);
 
 // Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
 void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes);

@@ -51,6 +51,21 @@ int RecordFile::TryCreate(std::string_view dosName, std::size_t recordSize, Reco
   return 0;
 }
 
+int RecordFile::TryCreateResolved(const ResolvedPath& where, std::size_t recordSize, RecordFile& file) {
+  RequireRecordSize(recordSize);
+  file = RecordFile();
+  file.hostPath_ = where.hostPath;
+  if (where.error != 0) return where.error;
+  const int flags = O_RDWR | O_CREAT | (where.absent ? O_EXCL : O_TRUNC);
+  int fd = -1;
+  const int number = detail::OpenHostPath(where.hostPath, flags, fd, &where);
+  if (number != 0) return number;
+  file.fd_ = fd;
+  file.emptyNew_ = where.absent;
+  file.recordSize_ = recordSize;
+  return 0;
+}
+
 RecordFile RecordFile::Open(std::string_view dosName, std::size_t recordSize, Access access) {
   RecordFile file;
   const int number = TryOpen(dosName, recordSize, access, file);
@@ -67,6 +82,7 @@ RecordFile RecordFile::Create(std::string_view dosName, std::size_t recordSize) 
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      emptyNew_(std::exchange(other.emptyNew_, false)),
       recordSize_(other.recordSize_),
       access_(other.access_),
       hostPath_(std::move(other.hostPath_)) {}
@@ -75,6 +91,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) calls::Close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    emptyNew_ = std::exchange(other.emptyNew_, false);
     recordSize_ = other.recordSize_;
     access_ = other.access_;
     hostPath_ = std::move(other.hostPath_);
@@ -122,12 +139,14 @@ int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
   // DOS refuses a write to a file opened for reading only with access denied.
   if (access_ == Access::kReadOnly) return error::kAccessDenied;
+  if (emptyNew_) return WriteKnowingSize(n, in, 0);
   struct stat st {};
   if (calls::StatOpen(fd_, &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   return WriteKnowingSize(n, in, st.st_size);
 }
 
 int RecordFile::WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize) {
+  emptyNew_ = false;  // whatever this write leaves, the file's size must be looked at again
   const auto offset = static_cast<off_t>(n) * static_cast<off_t>(recordSize_);
 
   // The bytes about to be overwritten, to put back if the write fails part-way.

@@ -10,6 +10,8 @@
 
 namespace fileio {
 
+struct ResolvedPath;
+
 class RecordFile {
  public:
   enum class Access { kReadOnly, kReadWrite };
@@ -24,6 +26,11 @@ class RecordFile {
   static int TryOpen(std::string_view dosName, std::size_t recordSize, Access access,
                      RecordFile& file);
   static int TryCreate(std::string_view dosName, std::size_t recordSize, RecordFile& file);
+  // Creates the file under a name the caller has resolved, and has looked at what it
+  // reaches. A name the resolution saw free is created only if it still is: a file that
+  // has appeared under it since is never emptied (access denied, 5). A file made so is
+  // known to be empty, and its first write needs no look at its size.
+  static int TryCreateResolved(const ResolvedPath& where, std::size_t recordSize, RecordFile& file);
 
   RecordFile() = default;
   RecordFile(RecordFile&& other) noexcept;
@@ -67,6 +74,7 @@ class RecordFile {
   int WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize);
 
   int fd_ = -1;
+  bool emptyNew_ = false;  // made by TryCreateResolved on a free name and not yet written
   std::size_t recordSize_ = 1;
   Access access_ = Access::kReadWrite;
   std::string hostPath_;

@@ -17,8 +17,9 @@ void FileClaims::IdentifyPending() {
   pending_.clear();
 }
 
-std::optional<std::string> FileClaims::Conflict(const std::string& levelName) {
-  const auto identity = fileio::IdentityOf(levelName);
+std::optional<std::string> FileClaims::Conflict(const std::string& levelName,
+                                                const fileio::ResolvedPath& where) {
+  const auto identity = fileio::IdentityOf(where);
   if (!identity) return std::nullopt;  // a new file: nothing there to lose
   IdentifyPending();
   const auto claim = claims_.find(*identity);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/dos_path.h"
 #include "fileio/file_identity.h"
 
 namespace gridsplit {
@@ -19,9 +20,10 @@ class FileClaims {
   // A level file that now holds level `level` of `mapName`.
   void ClaimLevel(const std::string& levelName, const std::string& mapName, int level);
 
-  // Why the file that `levelName` reaches must not be written ("A.MP1 is B.MAP", "a.MP1
-  // holds level 1 of A.MAP"), or nothing when the name reaches no claimed file.
-  std::optional<std::string> Conflict(const std::string& levelName);
+  // Why the file that `levelName`, resolved as `where`, reaches must not be written
+  // ("A.MP1 is B.MAP", "a.MP1 holds level 1 of A.MAP"), or nothing when the name reaches
+  // no claimed file.
+  std::optional<std::string> Conflict(const std::string& levelName, const fileio::ResolvedPath& where);
 
  private:
   struct Holder {

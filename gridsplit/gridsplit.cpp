@@ -1,9 +1,15 @@
 #include "gridsplit/gridsplit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
+#include "fileio/dos_path.h"
 #include "fileio/file_ops.h"
+#include "fileio/read_only_file.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "gridsplit/file_claims.h"
@@ -54,63 +60,57 @@ void WriteRight(LineOutput& out, int colour, std::string_view text) {
   out.WriteLine(text);
 }
 
-// Writes one level of the map into its own file; a failure says which step and file.
+// Level `level` of the map read into `grid`: the map's bytes from (level - 1) * 750 on,
+// as far as the map reaches. Cells past its end keep what the grid held (the level
+// before, or the map before), as the game's own level reader leaves them.
+void TakeLevel(std::span<const std::uint8_t> map, int level, maps::MapGrid& grid) {
+  const std::size_t start = maps::LevelOffset(level);
+  if (start >= map.size()) return;
+  const std::size_t count = std::min(map.size() - start, maps::kLevelBytes);
+  std::copy_n(map.begin() + static_cast<std::ptrdiff_t>(start), count, grid.cells.begin());
+}
+
+// Writes one level of the map, from the map's bytes in memory, into its own file; a
+// failure says which step and file.
 std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
-                                  const std::string& base, int level, maps::MapGrid& grid,
-                                  FileClaims& claims) {
+                                  std::span<const std::uint8_t> map, const std::string& base,
+                                  int level, maps::MapGrid& grid, FileClaims& claims) {
   const std::string levelName = base + ".MP" + std::to_string(level);
   // Creating the file empties whatever its name reaches: never a map found or a level
-  // file already written, by any spelling, symlink or hard link.
-  if (std::optional<std::string> conflict = claims.Conflict(levelName)) {
+  // file already written, by any spelling, symlink or hard link. The name is looked up
+  // once for both the check and the creation; a name found free is created only if it
+  // still is.
+  const fileio::ResolvedPath where = fileio::ResolveDosPath(levelName);
+  if (std::optional<std::string> conflict = claims.Conflict(levelName, where)) {
     return Failure{*conflict, fileio::error::kAccessDenied};
   }
   RecordFile levelFile;
-  if (int error = RecordFile::TryCreate(levelName, maps::kLevelBytes, levelFile)) {
+  if (int error = RecordFile::TryCreateResolved(where, maps::kLevelBytes, levelFile)) {
     return StepFailed(error, "creating", levelName);
   }
   claims.ClaimLevel(levelName, mapName, level);
   out.Pause(kLevelPauseMs);
   WriteRight(out, kYellow, "Un-Compacting: " + levelName);
-  if (int error = maps::TryLoadMapLevel(mapName, level, grid)) {
-    return StepFailed(error, "reading", mapName);
-  }
+  TakeLevel(map, level, grid);
   if (int error = levelFile.TryWrite(0, grid.cells)) return StepFailed(error, "writing", levelName);
   if (int error = levelFile.TryClose()) return StepFailed(error, "writing", levelName);
   return std::nullopt;
 }
 
-// A file's length in bytes, taken once for the map test and for the deletion.
-struct MapLength {
-  std::uint32_t bytes = 0;
-  int error = 0;  // the run-time error of the step that failed; the length is then unknown
-};
-
-MapLength TakeMapLength(const std::string& mapName) {
-  MapLength length;
-  RecordFile file;
-  length.error = RecordFile::TryOpen(mapName, 1, RecordFile::Access::kReadOnly, file);
-  if (length.error != 0) return length;
-  try {
-    length.bytes = file.Count();
-  } catch (const fileio::RunTimeError& error) {
-    length.error = error.Number();
-    return length;
-  }
-  length.error = file.TryClose();
-  return length;
+// The map test on the length the map's open found: 29 units of 128 bytes, or
+// "PRISONS.MAP" whatever its size. A file that cannot be opened is no map, unless its
+// name makes it one.
+bool IsMap(const std::string& name, int openError, const fileio::ReadOnlyFile& map) {
+  constexpr std::uint64_t kSizeUnit = 128;
+  if (openError != 0) return maps::IsPrisonsMap(name, maps::NameRule::kWholeName);
+  const auto units = static_cast<std::uint32_t>(std::min<std::uint64_t>(map.Length() / kSizeUnit, UINT32_MAX));
+  return maps::AcceptsAsMap(name, maps::NameRule::kWholeName, units);
 }
 
-// The map test on the length taken: 29 units of 128 bytes, or "PRISONS.MAP" whatever its
-// size. A file whose length cannot be taken is no map, unless its name makes it one.
-bool IsMap(const std::string& name, const MapLength& length) {
-  constexpr std::uint32_t kSizeUnit = 128;
-  if (length.error != 0) return maps::IsPrisonsMap(name, maps::NameRule::kWholeName);
-  return maps::AcceptsAsMap(name, maps::NameRule::kWholeName, length.bytes / kSizeUnit);
-}
-
-// Splits one map into its five level files, then deletes it if they hold all of it.
-SplitResult SplitMap(LineOutput& out, const std::string& mapName, const MapLength& length,
-                     maps::MapGrid& grid, FileClaims& claims) {
+// Splits one map into its five level files, then deletes it if they hold all of it. The
+// map is read once, whole, and closed before its first level file is made.
+SplitResult SplitMap(LineOutput& out, const std::string& mapName, int openError,
+                     fileio::ReadOnlyFile map, maps::MapGrid& grid, FileClaims& claims) {
   const std::string base = BaseName(mapName);
   out.GotoColumn(kRightColumn);
   out.TextColor(kYellow);
@@ -118,16 +118,23 @@ SplitResult SplitMap(LineOutput& out, const std::string& mapName, const MapLengt
 
   SplitResult result;
   std::optional<Failure> failure;
+  std::vector<std::uint8_t> bytes;
+  const std::uint64_t length = map.Length();
+  if (openError != 0) {
+    failure = StepFailed(openError, "reading", mapName);
+  } else if (int error = map.TryReadStart(maps::kFiveLevelMapBytes, bytes)) {
+    failure = StepFailed(error, "reading", mapName);
+  }
+  map = fileio::ReadOnlyFile();  // closed: nothing more is read from it
   for (int level = 1; level <= maps::kMaxMapLevels && !failure; ++level) {
-    failure = SplitLevel(out, mapName, base, level, grid, claims);
+    failure = SplitLevel(out, mapName, bytes, base, level, grid, claims);
   }
   result.levelsWritten = !failure;
 
-  // Level n holds the map's bytes from (n - 1) * 750 on, as far as the map reaches: a map
-  // no longer than five levels is then wholly in its level files, a longer one is not.
-  if (!failure && length.error != 0) failure = StepFailed(length.error, "reading", mapName);
-  if (!failure && length.bytes > maps::kFiveLevelMapBytes) {
-    const std::uint32_t past = length.bytes - maps::kFiveLevelMapBytes;
+  // A map no longer than five levels is then wholly in its level files, a longer one is
+  // not.
+  if (!failure && length > maps::kFiveLevelMapBytes) {
+    const std::uint64_t past = length - maps::kFiveLevelMapBytes;
     WriteRight(out, kLightRed,
                "Map kept: " + std::to_string(past) + (past == 1 ? " byte" : " bytes") +
                    " past level 5");
@@ -156,7 +163,7 @@ void WriteTitle(LineOutput& out) {
 
 int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
   out.ClearScreen();
-  maps::MapGrid grid;  // shared by every map, as the level reader leaves unread cells alone
+  maps::MapGrid grid;  // shared by every map, as a level leaves the cells past its map's end alone
   WriteTitle(out);
 
   const std::vector<std::string> names = fileio::FindFiles("*.MAP");
@@ -172,13 +179,14 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
     out.Write("Found: " + mapName);
     // A file that is no map is not split: a short one would get level files of cells
     // that no read filled.
-    const MapLength length = TakeMapLength(mapName);
-    if (!IsMap(mapName, length)) {
+    fileio::ReadOnlyFile map;
+    const int openError = fileio::ReadOnlyFile::TryOpen(mapName, map);
+    if (!IsMap(mapName, openError, map)) {
       WriteRight(out, kLightRed, "Not a v1.00 map; skipped and kept");
       out.WriteLine();
       continue;
     }
-    const SplitResult result = SplitMap(out, mapName, length, grid, claims);
+    const SplitResult result = SplitMap(out, mapName, openError, std::move(map), grid, claims);
     if (result.levelsWritten) ++compacted;
     if (firstError == 0) firstError = result.error;
   }

@@ -186,6 +186,33 @@ TEST_F(Resolver, ManyNewNamesInOneDirectoryReadItOnce) {
   EXPECT_FALSE(dir_.Exists("maps/M0.MP1"));
 }
 
+// More directories than the layer remembers listings of: the ones on the way to all the
+// others are taken by every lookup, so they are never the ones dropped.
+TEST_F(Resolver, DirectoriesOnTheWayKeepTheirListingsAmongManyOthers) {
+  MakeDir("GAME");
+  constexpr int kDirs = 10;
+  for (int i = 0; i < kDirs; ++i) {
+    MakeDir("GAME/D" + std::to_string(i));
+    dir_.WriteFile("GAME/D" + std::to_string(i) + "/A.TN", "x");
+  }
+  fileio::detail::ForgetDirectoryNames();
+  testsupport::StepRecorder recorder;
+  {
+    testsupport::ArmedFileSteps armed(recorder);
+    for (int i = 0; i < kDirs; ++i) {  // every name needs the listing of each directory on its way
+      const std::string name = "game\\d" + std::to_string(i) + "\\a.tn";
+      EXPECT_EQ(ResolveDosPath(name).hostPath, "GAME/D" + std::to_string(i) + "/A.TN");
+    }
+  }
+  std::vector<std::string> readings;
+  for (const auto& step : recorder.Steps()) {
+    if (step.step == fileio::FileStep::kReadDirectory) readings.push_back(step.path);
+  }
+  std::vector<std::string> expected = {".", "GAME"};  // each read once
+  for (int i = 0; i < kDirs; ++i) expected.push_back("GAME/D" + std::to_string(i));
+  EXPECT_EQ(readings, expected);
+}
+
 TEST_F(Resolver, MissingDirectoryOnTheWayIsPathNotFound) {
   dir_.WriteFile("plain.tn", "x");
   for (const char* name : {"NODIR\\USERFILE.TN", "NODIR\\SUB\\X", "PLAIN.TN\\X", "NODIR\\..\\PLAIN.TN",

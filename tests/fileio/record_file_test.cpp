@@ -66,6 +66,34 @@ TEST_F(RecordFiles, OpenNeverCreatesAndCreateTruncates) {
   EXPECT_FALSE(dir_.Exists("old.tn")) << "the existing file is reused, not a second one made";
 }
 
+TEST_F(RecordFiles, CreatingAtAResolvedNameNeverEmptiesAFileThatAppearedSince) {
+  const fileio::ResolvedPath free = fileio::ResolveDosPath("NEW.TN");
+  ASSERT_TRUE(free.absent);
+  dir_.WriteFile("NEW.TN", std::string("keep"));  // another program was quicker
+  RecordFile file;
+  EXPECT_EQ(RecordFile::TryCreateResolved(free, 10, file), 5);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ReadText("NEW.TN"), "keep");
+
+  // A name resolved to a file that is there is created over it, as Create does.
+  EXPECT_EQ(RecordFile::TryCreateResolved(fileio::ResolveDosPath("new.tn"), 10, file), 0);
+  file.Write(0, Filled('n'));
+  file.Close();
+  EXPECT_EQ(ReadText("NEW.TN"), "nnnnnnnnnn");
+
+  // A file made on a free name takes its first write without a look at its size; a
+  // write cut short by a full disk still leaves it empty.
+  EXPECT_EQ(RecordFile::TryCreateResolved(fileio::ResolveDosPath("FULL.TN"), 10, file), 0);
+  {
+    testsupport::FileSizeLimit limit(5);
+    EXPECT_EQ(file.TryWrite(0, Filled('f')), 101);
+  }
+  EXPECT_EQ(ReadText("FULL.TN"), "");
+  EXPECT_EQ(file.TryWrite(0, Filled('g')), 0);
+  file.Close();
+  EXPECT_EQ(ReadText("FULL.TN"), "gggggggggg");
+}
+
 TEST_F(RecordFiles, RefusesWritesWhenReadOnlyOrClosed) {
   dir_.WriteFile("R.TN", std::string(20, 'x'));
   RecordFile file = RecordFile::Open("R.TN", 10, RecordFile::Access::kReadOnly);
