@@ -45,10 +45,17 @@ class RecordingKey : public console::ScriptedBackend {
   SwitchedRecorder& recorder_;
 };
 
-// The steps as "size FRONTIER.TN #2": the game directory's path left off the names.
-std::vector<std::string> Described(std::vector<testsupport::RecordedStep> steps) {
+// The steps as "size FRONTIER.TN #2": the game directory's path left off the names. A
+// directory on the way to the game (/tmp) that another process changed meanwhile is read
+// again to find the game's names in it; that step is the other process's doing, not the
+// save's, and is left out.
+std::vector<std::string> Described(std::vector<testsupport::RecordedStep> steps, const std::string& gameDir) {
   std::vector<std::string> lines;
   for (auto& step : steps) {
+    if (step.step == fileio::FileStep::kReadDirectory && gameDir.starts_with(step.path) &&
+        gameDir.size() > step.path.size()) {
+      continue;
+    }
     step.path = step.path.substr(step.path.rfind('/') + 1);
     lines.push_back(testsupport::Describe(step));
   }
@@ -71,7 +78,7 @@ TEST_F(PlayerEditorTest, ASaveMakesOnlyTheFileStepsItNeeds) {
     EXPECT_EQ(RunEditorSession(dir.Path(), console, "x P F1 \"" + std::to_string(n) + "\" Enter I \"40\" Enter F4 Esc Esc Esc"),
               0);
   }
-  EXPECT_EQ(Described(recorder.Steps()), (std::vector<std::string>{
+  EXPECT_EQ(Described(recorder.Steps(), dir.Path()), (std::vector<std::string>{
                                              "open for writing FRONTIER.TN",
                                              "size FRONTIER.TN",
                                              "size FRONTIER.TN #2",
