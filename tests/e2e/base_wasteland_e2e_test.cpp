@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/tmux_harness.h"
+#include "tests/e2e/wardesk_title.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -40,9 +41,7 @@ TEST(BaseWastelandE2e, SaveOneChangeInEachEditor) {
   options.workingDirectory = dir.Path();
   options.rows = 50;
   TmuxSession session({TARN_WARDESK}, options);
-  ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
-  session.SendText(" ");
-  ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
 
   session.SendText("b");
   ASSERT_TRUE(session.WaitForText("No base has been loaded")) << session.Capture();

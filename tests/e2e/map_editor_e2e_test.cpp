@@ -10,6 +10,7 @@
 
 #include "maps/map_level.h"
 #include "tests/e2e/tmux_harness.h"
+#include "tests/e2e/wardesk_title.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -32,9 +33,7 @@ TEST(MapEditorE2e, LoadMovePlaceSaveQuit) {
   TmuxSession::Options options;
   options.workingDirectory = dir.Path();
   TmuxSession session({TARN_WARDESK}, options);
-  ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
-  session.SendText(" ");
-  ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
   session.SendText("t");
   ASSERT_TRUE(session.WaitForText("[ A map has not been loaded. ]")) << session.Capture();
   session.SendKeys({"F1"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/tmux_harness.h"
+#include "tests/e2e/wardesk_title.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -27,9 +28,7 @@ TEST(MonsterMergerE2e, PacedCopyAndComparisonsTakeRealTime) {
   TmuxSession::Options options;
   options.workingDirectory = dir.Path();
   TmuxSession session({TARN_WARDESK}, options);
-  ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
-  session.SendText(" ");
-  ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
   session.SendText("m");
   ASSERT_TRUE(session.WaitForText("Monsters Editor")) << session.Capture();
   session.SendKeys({"F5"});

@@ -12,6 +12,7 @@
 
 #include "gamedata/news_log.h"
 #include "tests/e2e/tmux_harness.h"
+#include "tests/e2e/wardesk_title.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -30,13 +31,6 @@ class WardeskE2e : public ::testing::Test {
     return options;
   }
 
-  // Starts the editor and waits for its main menu, the title dismissed with `titleKey`.
-  void ReachMenu(TmuxSession& session, const std::string& titleKeyHex) {
-    ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
-    session.SendHex(titleKeyHex);
-    ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
-  }
-
   testsupport::TempDir dir;
 };
 
@@ -44,7 +38,7 @@ TEST_F(WardeskE2e, TitleMenuAndEscOnAnXterm) {
   REQUIRE_TMUX();
   const auto shipBefore = dir.ReadFile("SHIP.TN");
   TmuxSession session({TARN_WARDESK}, InWorld());
-  ReachMenu(session, "20");
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
   // The menu panel: CP437 179 and the middle dots arrive as their Unicode glyphs.
   EXPECT_EQ(session.Row(8).rfind("\u2502\u00B7[M]onster Editor\u00B7", 0), 0u) << session.Row(8);
   const std::string coloured = session.Capture(true);
@@ -78,7 +72,8 @@ TEST_F(WardeskE2e, TitleMenuAndEscOnAnXterm) {
 TEST_F(WardeskE2e, LinuxConsoleKeys) {
   REQUIRE_TMUX();
   TmuxSession session({TARN_WARDESK}, InWorld("linux"));
-  ReachMenu(session, "1b5b5b41");  // the Linux console's F1 dismisses the title
+  // The Linux console's F1 dismisses the title.
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session, "1b5b5b41"));
   session.SendHex("1b5b317e");     // its Home
   session.SendHex("1b5b5b42");     // its F2
   session.SendHex("1b");
@@ -126,7 +121,7 @@ class WardeskSignalE2e : public WardeskE2e, public ::testing::WithParamInterface
 TEST_P(WardeskSignalE2e, TerminalSettingsComeBack) {
   REQUIRE_TMUX();
   TmuxSession session({TARN_WARDESK}, InWorld());
-  ReachMenu(session, "78");
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session, "78"));
   session.Signal(GetParam());
   ASSERT_TRUE(session.WaitForExit());
   EXPECT_EQ(session.ExitStatus(), 128 + GetParam());
