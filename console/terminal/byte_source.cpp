@@ -15,10 +15,18 @@ std::optional<std::uint8_t> ByteSource::Next(std::chrono::milliseconds timeout) 
   return byte;
 }
 
+// A signal (a resize) that interrupts the wait does not shorten it: the rest of a
+// sequence may still be on its way.
 void FdByteSource::Fill(std::chrono::milliseconds timeout) {
-  pollfd pfd{fd_, POLLIN, 0};
-  int ready = poll(&pfd, 1, static_cast<int>(timeout.count()));
-  if (ready <= 0) return;  // nothing in time, or interrupted: the caller asks again
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    pollfd pfd{fd_, POLLIN, 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int ready = poll(&pfd, 1, static_cast<int>(left > 0 ? left : 0));
+    if (ready > 0) break;
+    if (ready == 0 || errno != EINTR) return;  // nothing in time
+  }
   char bytes[4096];
   ssize_t got = read(fd_, bytes, sizeof bytes);
   if (got > 0) {

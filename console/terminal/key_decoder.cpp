@@ -17,6 +17,19 @@ constexpr std::uint8_t kEsc = 0x1B;
 // A sequence longer than this is no key; it is still read to its end and dropped.
 constexpr std::size_t kMaxSequence = 64;
 
+// The bytes after the first of a key: each may take up to the Esc delay to arrive.
+class SequenceReader {
+ public:
+  SequenceReader(ByteSource& source, std::chrono::milliseconds escDelay)
+      : source_(source), escDelay_(escDelay) {}
+  std::optional<std::uint8_t> Next() { return source_.Next(escDelay_); }
+  void PushBack(std::uint8_t byte) { source_.PushBack(byte); }
+
+ private:
+  ByteSource& source_;
+  std::chrono::milliseconds escDelay_;
+};
+
 DecodeResult Accept(InputEvent event) { return {DecodeStatus::kAccepted, event}; }
 DecodeResult Ignore() { return {DecodeStatus::kIgnored, std::nullopt}; }
 
@@ -98,7 +111,7 @@ std::optional<std::uint8_t> LetterKeyModifiers(const std::vector<int>& params, b
 
 // A complete control sequence `ESC [ body final`, `body` being its parameter and
 // intermediate bytes.
-DecodeResult InterpretCsi(ByteSource& in, std::string_view body, std::uint8_t final,
+DecodeResult InterpretCsi(SequenceReader& in, std::string_view body, std::uint8_t final,
                           std::uint8_t extraModifiers) {
   if (!body.empty() && body.front() >= '<' && body.front() <= '?') {
     if (body.front() == '<' && (final == 'M' || final == 'm')) return DecodeMouse(body.substr(1), final);
@@ -106,7 +119,7 @@ DecodeResult InterpretCsi(ByteSource& in, std::string_view body, std::uint8_t fi
   }
   if (final == 'M' && body.empty()) {
     // A mouse report of the old X10 form: three raw bytes follow. Dropped with them.
-    for (int i = 0; i < 3; ++i) in.Next(kEscTimeout);
+    for (int i = 0; i < 3; ++i) in.Next();
     return Ignore();
   }
   auto params = ParseParameters(body);
@@ -146,12 +159,12 @@ DecodeResult InterpretCsi(ByteSource& in, std::string_view body, std::uint8_t fi
 }
 
 // Precondition: `ESC [` has just been read.
-DecodeResult DecodeCsi(ByteSource& in, std::uint8_t extraModifiers) {
-  auto first = in.Next(kEscTimeout);
+DecodeResult DecodeCsi(SequenceReader& in, std::uint8_t extraModifiers) {
+  auto first = in.Next();
   if (!first) return Ignore();  // Alt-[: the PC has no code for it
   if (*first == '[') {
     // The Linux console's F1-F5: `ESC [ [ A` .. `ESC [ [ E`.
-    auto letter = in.Next(kEscTimeout);
+    auto letter = in.Next();
     if (!letter) return Ignore();
     if (!IsSequenceByte(*letter)) {
       in.PushBack(*letter);
@@ -170,7 +183,7 @@ DecodeResult DecodeCsi(ByteSource& in, std::uint8_t extraModifiers) {
       return Ignore();
     }
     if (body.size() < kMaxSequence) body.push_back(static_cast<char>(b));
-    auto next = in.Next(kEscTimeout);
+    auto next = in.Next();
     if (!next) return Ignore();  // cut off: dropped
     b = *next;
   }
@@ -179,8 +192,8 @@ DecodeResult DecodeCsi(ByteSource& in, std::uint8_t extraModifiers) {
 }
 
 // Precondition: `ESC O` has just been read.
-DecodeResult DecodeSs3(ByteSource& in, std::uint8_t extraModifiers) {
-  auto first = in.Next(kEscTimeout);
+DecodeResult DecodeSs3(SequenceReader& in, std::uint8_t extraModifiers) {
+  auto first = in.Next();
   if (!first) {
     // Nothing followed: this was Alt-O typed alone.
     return extraModifiers == 0 ? Accept(KeyEvent::Extended(*AltScanCode('O'))) : Ignore();
@@ -189,7 +202,7 @@ DecodeResult DecodeSs3(ByteSource& in, std::uint8_t extraModifiers) {
   std::uint8_t b = *first;
   while (b >= '0' && b <= ';') {
     if (params.size() < kMaxSequence) params.push_back(static_cast<char>(b));
-    auto next = in.Next(kEscTimeout);
+    auto next = in.Next();
     if (!next) return Ignore();
     b = *next;
   }
@@ -210,12 +223,12 @@ DecodeResult DecodeSs3(ByteSource& in, std::uint8_t extraModifiers) {
 }
 
 // A UTF-8 character whose lead byte has been read, mapped to its CP437 code.
-DecodeResult DecodeUtf8(ByteSource& in, std::uint8_t lead) {
+DecodeResult DecodeUtf8(SequenceReader& in, std::uint8_t lead) {
   const std::size_t length = Utf8Length(lead);
   if (length < 2) return Ignore();  // a stray continuation byte or a byte UTF-8 never uses
   std::string bytes(1, static_cast<char>(lead));
   while (bytes.size() < length) {
-    auto b = in.Next(kEscTimeout);
+    auto b = in.Next();
     if (!b) return Ignore();
     if (!IsUtf8Continuation(*b)) {
       in.PushBack(*b);
@@ -234,8 +247,8 @@ DecodeResult DecodeUtf8(ByteSource& in, std::uint8_t lead) {
 }
 
 // Precondition: an ESC has just been read.
-DecodeResult DecodeEscape(ByteSource& in) {
-  auto next = in.Next(kEscTimeout);
+DecodeResult DecodeEscape(SequenceReader& in) {
+  auto next = in.Next();
   if (!next) return Accept(KeyEvent::Char(kEsc));  // nothing followed: the Esc key
   switch (*next) {
     case '[':
@@ -245,7 +258,7 @@ DecodeResult DecodeEscape(ByteSource& in) {
     case kEsc: {
       // Two ESCs: Esc pressed twice, or Alt with a key that sends a sequence (rxvt puts
       // an ESC in front of the key's own sequence).
-      auto third = in.Next(kEscTimeout);
+      auto third = in.Next();
       if (third && *third == '[') return DecodeCsi(in, modifier::kAlt);
       if (third && *third == 'O') return DecodeSs3(in, modifier::kAlt);
       if (third) in.PushBack(*third);
@@ -266,9 +279,10 @@ DecodeResult DecodeEscape(ByteSource& in) {
 
 }  // namespace
 
-DecodeResult DecodeInput(ByteSource& in) {
-  auto first = in.Next(kNoWait);
+DecodeResult DecodeInput(ByteSource& source, std::chrono::milliseconds escDelay) {
+  auto first = source.Next(kNoWait);
   if (!first) return Ignore();
+  SequenceReader in(source, escDelay);
   const std::uint8_t b = *first;
   if (b == kEsc) return DecodeEscape(in);
   if (b < 0x20) return Accept(ControlByteKey(b));

@@ -5,15 +5,10 @@
 #include <optional>
 
 #include "console/terminal/byte_source.h"
+#include "console/terminal/esc_delay.h"
 #include "console/terminal/input_event.h"
 
 namespace console::terminal {
-
-// How long the decoder waits for the next byte after an ESC, and between the bytes of a
-// sequence. A terminal writes a whole sequence at once, so its bytes arrive together; a
-// person cannot type Esc and another key within this time. Long enough for a local
-// terminal, tmux and an ordinary remote link; short enough that a lone Esc feels instant.
-inline constexpr std::chrono::milliseconds kEscTimeout{30};
 
 enum class DecodeStatus {
   kAccepted,  // the bytes made a key or mouse report
@@ -28,8 +23,10 @@ struct DecodeResult {
 };
 
 // Decodes one key, mouse report or dropped sequence from the front of `in`. Every byte
-// read is either used or given back, so the next call starts at the next key.
+// read is either used or given back, so the next call starts at the next key. After an
+// ESC, and between the bytes of a sequence, it waits up to `escDelay` for the next byte;
+// only when none comes is the ESC the Esc key.
 // Precondition: a byte is buffered in `in`.
-DecodeResult DecodeInput(ByteSource& in);
+DecodeResult DecodeInput(ByteSource& in, std::chrono::milliseconds escDelay = kDefaultEscDelay);
 
 }  // namespace console::terminal

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/terminal/key_tables.h"
+#include "tests/console/terminal/timed_byte_source.h"
 
 namespace console::terminal {
 namespace {
@@ -147,6 +148,89 @@ TEST(KeyDecoder, LoneEscIsToldFromAltByTheTimeout) {
   EXPECT_EQ(Decode({"\x1b\x1b" "a"}), (V{"CHR 27", "EXT 30"}));
   EXPECT_EQ(Decode({"\x1b", "\x1b", "[A"}), (V{"CHR 27", "CHR 27", "CHR 91", "CHR 65"}));
   EXPECT_EQ(Decode({"\x1b[", "A"}), V{"CHR 65"});  // Alt-[ has no PC code; A comes alone
+}
+
+// Keys from pieces of bytes with gaps between them, as a slow link delivers them, with the
+// decoder waiting up to `escDelay` for the rest of a sequence.
+std::vector<std::string> DecodeTimed(std::vector<testsupport::TimedByteSource::Piece> pieces,
+                                     std::chrono::milliseconds escDelay) {
+  testsupport::TimedByteSource source(std::move(pieces));
+  std::vector<std::string> keys;
+  while (!source.Exhausted()) {
+    if (!source.HasBuffered()) source.WaitForKey();
+    DecodeResult result = DecodeInput(source, escDelay);
+    if (result.event) keys.push_back(DescribeInput(*result.event));
+  }
+  return keys;
+}
+
+// A sequence whose bytes come apart by less than the Esc delay is one key; a gap longer
+// than the delay makes Esc (and what follows) separate keys.
+TEST(KeyDecoder, SequenceSplitByAGapIsOneKeyWithinTheEscDelay) {
+  using namespace std::chrono_literals;
+  using V = std::vector<std::string>;
+  struct Case {
+    std::chrono::milliseconds escDelay;
+    std::vector<testsupport::TimedByteSource::Piece> pieces;
+    V keys;
+  };
+  const std::vector<Case> cases = {
+      // F1 over a jittery link, 40 ms between its bytes: the default waits long enough.
+      {kDefaultEscDelay, {{0ms, "\x1b"}, {40ms, "OP"}}, {"EXT 59"}},
+      {kDefaultEscDelay, {{0ms, "\x1b"}, {40ms, "O"}, {40ms, "P"}}, {"EXT 59"}},
+      {kDefaultEscDelay, {{0ms, "\x1b["}, {45ms, "1;5"}, {45ms, "A"}}, {"EXT 141"}},
+      {kDefaultEscDelay, {{0ms, "\x1b"}, {40ms, "x"}}, {"EXT 45"}},  // Alt-X
+      {kDefaultEscDelay, {{0ms, "\xc3"}, {40ms, "\xa9"}}, {"CHR 130"}},  // é in two pieces
+      // Over the delay: Esc, then the rest as keys of their own.
+      {kDefaultEscDelay, {{0ms, "\x1b"}, {kDefaultEscDelay + 20ms, "OP"}}, {"CHR 27", "CHR 79", "CHR 80"}},
+      {kDefaultEscDelay, {{0ms, "\x1b"}, {kDefaultEscDelay + 1ms, "x"}}, {"CHR 27", "CHR 120"}},
+      // ESCDELAY as the sysop set it.
+      {30ms, {{0ms, "\x1b"}, {40ms, "OP"}}, {"CHR 27", "CHR 79", "CHR 80"}},
+      {30ms, {{0ms, "\x1b"}, {20ms, "O"}, {20ms, "P"}}, {"EXT 59"}},  // each gap counts alone
+      {500ms, {{0ms, "\x1b"}, {450ms, "OP"}}, {"EXT 59"}},
+      {0ms, {{0ms, "\x1bOP"}}, {"EXT 59"}},  // no wait: only what came together
+      {0ms, {{0ms, "\x1b"}, {1ms, "x"}}, {"CHR 27", "CHR 120"}},
+  };
+  for (const Case& c : cases) {
+    std::string input;
+    for (const auto& piece : c.pieces) input += " +" + std::to_string(piece.gap.count()) + "ms " + Printable(piece.bytes);
+    EXPECT_EQ(DecodeTimed(c.pieces, c.escDelay), c.keys)
+        << "delay " << c.escDelay.count() << " ms, input: " << input;
+  }
+}
+
+// A lone Esc is delivered once the delay has passed with nothing more: one wait of the
+// delay, no more.
+TEST(KeyDecoder, LoneEscComesAfterOneEscDelay) {
+  using namespace std::chrono_literals;
+  for (auto escDelay : {0ms, 30ms, kDefaultEscDelay, kMaxEscDelay}) {
+    testsupport::TimedByteSource source({{5ms, "\x1b"}});
+    source.WaitForKey();
+    DecodeResult result = DecodeInput(source, escDelay);
+    ASSERT_TRUE(result.event);
+    EXPECT_EQ(DescribeInput(*result.event), "CHR 27");
+    EXPECT_EQ(source.Now(), 5ms + escDelay);
+  }
+}
+
+// ESCDELAY in milliseconds; what is no number of milliseconds leaves the default.
+TEST(EscDelay, ReadFromTheEnvironmentValue) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* text;
+    std::chrono::milliseconds delay;
+  };
+  const Case cases[] = {
+      {nullptr, kDefaultEscDelay}, {"", kDefaultEscDelay},
+      {"0", 0ms}, {"25", 25ms}, {"0250", 250ms}, {"1000", 1000ms},
+      {"1001", kMaxEscDelay}, {"99999999999999999999999999", kMaxEscDelay},  // cut to the cap
+      {"-5", kDefaultEscDelay}, {"abc", kDefaultEscDelay}, {"25ms", kDefaultEscDelay},
+      {" 25", kDefaultEscDelay}, {"+25", kDefaultEscDelay}, {"2.5", kDefaultEscDelay},
+      {"0x20", kDefaultEscDelay},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(EscDelayFrom(c.text), c.delay) << (c.text ? c.text : "(unset)");
+  EXPECT_GE(kMaxEscDelay, kDefaultEscDelay);
 }
 
 // Nothing of an unknown, malformed or keyless sequence reaches the program.
