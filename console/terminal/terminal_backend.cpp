@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "console/terminal/ansi_colours.h"
+#include "console/terminal/esc_delay.h"
 #include "console/glyphs.h"
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/signal_pipe.h"
@@ -47,6 +48,7 @@ TerminalBackend::TerminalBackend(int inputFd, int outputFd)
       traits_(BackendTraits(inputFd, outputFd)),
       rawMode_(TerminalFd(inputFd, outputFd)),
       source_(inputFd),
+      escDelay_(EscDelayFromEnvironment()),
       renderer_(traits_) {}
 
 TerminalBackend::~TerminalBackend() {
@@ -223,11 +225,13 @@ class TerminalBackend::StreamKeyWait {
   bool active_;
 };
 
+// Nothing typed before the request to enlarge the window is delivered while it shows.
 std::optional<KeyEvent> TerminalBackend::NextKey(bool wait, bool consume) {
   StreamKeyWait streamWait(*this);
+  HandleSignals();  // a resize that came meanwhile may show the request
   for (;;) {
     while (!queue_.empty() && std::holds_alternative<MouseEvent>(queue_.front())) queue_.pop_front();
-    if (!queue_.empty()) {
+    if (!queue_.empty() && !requestShown_) {
       KeyEvent key = std::get<KeyEvent>(queue_.front());
       if (consume) queue_.pop_front();
       return key;
@@ -238,8 +242,9 @@ std::optional<KeyEvent> TerminalBackend::NextKey(bool wait, bool consume) {
 
 std::optional<InputEvent> TerminalBackend::ReadInput(bool wait) {
   StreamKeyWait streamWait(*this);
+  HandleSignals();
   for (;;) {
-    if (!queue_.empty()) {
+    if (!queue_.empty() && !requestShown_) {
       InputEvent event = queue_.front();
       queue_.pop_front();
       return event;
@@ -258,11 +263,17 @@ bool TerminalBackend::PumpInput(bool wait) {
     if (!WaitForInput(wait ? -1 : 0)) return false;
     source_.ReadAvailable();
   }
-  while (source_.HasBuffered()) {
-    DecodeResult result = DecodeInput(source_);
-    if (result.event) queue_.push_back(*result.event);
-  }
+  DecodeBuffered();
   return true;
+}
+
+// Keys and mouse reports that come while the request to enlarge the window shows are
+// dropped: the sysop cannot see what they would act on.
+void TerminalBackend::DecodeBuffered() {
+  while (source_.HasBuffered()) {
+    DecodeResult result = DecodeInput(source_, escDelay_);
+    if (result.event && !requestShown_) queue_.push_back(*result.event);
+  }
 }
 
 // Waits in poll() on the keyboard and the signal pipe (no periodic wake-up), handling the
@@ -292,14 +303,21 @@ bool TerminalBackend::WaitForInput(int timeoutMs) {
 
 void TerminalBackend::Delay(int milliseconds) {
   // Output is never held back, so there is nothing to flush. Keys typed meanwhile stay
-  // in the terminal's queue; only signals are answered while sleeping.
+  // in the terminal's queue, except while the request to enlarge the window shows: those
+  // are read and dropped as they come. Signals are answered while sleeping.
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return;
-    pollfd fd{LoopSignalFd(), POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) > 0) HandleSignals();
+    const int keyboard = requestShown_ && !source_.Ended() ? inputFd_ : -1;
+    pollfd fds[2] = {{LoopSignalFd(), POLLIN, 0}, {keyboard, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(left)) <= 0) continue;
+    if (fds[0].revents != 0) HandleSignals();
+    if (fds[1].revents != 0 && requestShown_) {
+      source_.ReadAvailable();
+      DecodeBuffered();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 // standing, with the cursor where the program left it. When its output closes (the
 // reader of a pipe left) nothing more is written, and the call that draws or waits for a
 // key throws OutputClosed.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -55,6 +56,7 @@ class TerminalBackend : public Backend {
  private:
   std::optional<KeyEvent> NextKey(bool wait, bool consume);
   bool PumpInput(bool wait);
+  void DecodeBuffered();
   bool WaitForInput(int timeoutMs);
   void HandleSignals();
   void Suspend();
@@ -74,6 +76,7 @@ class TerminalBackend : public Backend {
   TerminalTraits traits_;
   RawMode rawMode_;
   FdByteSource source_;
+  std::chrono::milliseconds escDelay_;
   std::deque<InputEvent> queue_;
   Renderer renderer_;
 

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "console/terminal/frame.h"
+#include "console/terminal/key_decoder.h"
 #include "tests/console/terminal/vt_screen.h"
 
 namespace console::terminal {
@@ -63,6 +65,19 @@ class Pty {
     return t;
   }
   void Type(std::string_view bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  // Types in raw mode and waits until the program's side can read it all: the kernel hands
+  // the bytes on to the slave side a moment later, and a read that does not wait must
+  // find them there.
+  void TypeAndSettle(std::string_view bytes) {
+    int before = 0, now = 0;
+    ioctl(slave_, FIONREAD, &before);
+    Type(bytes);
+    for (int tries = 0; tries < 1000; ++tries) {
+      ioctl(slave_, FIONREAD, &now);
+      if (now >= before + static_cast<int>(bytes.size())) return;
+      poll(nullptr, 0, 1);
+    }
+  }
   // Waits up to `ms` for the program to write something.
   void WaitForOutput(int ms) {
     pollfd fd{master_, POLLIN, 0};
@@ -233,6 +248,88 @@ TEST(TerminalBackend, TooSmallWindowShowsARequestUntilItGrows) {
   EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
   EXPECT_EQ(backend.AvailableRows(), 30);
 }
+// While the request to enlarge the window shows, the sysop cannot see what a key would act
+// on: keys and mouse reports typed then are dropped, not kept for later. A key typed before
+// the window shrank waits until it is large again; then the screen is back as it was.
+TEST(TerminalBackend, KeysTypedWhileTheEnlargeRequestShowsAreDropped) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  backend.SetMouseReporting(true);
+  ScreenModel screen = SampleScreen();
+  backend.Present(screen);
+  pty.TypeAndSettle("a");
+  EXPECT_EQ(backend.PeekKey(false), KeyEvent::Char('a'));  // read before the window shrank
+
+  pty.Resize(20, 70);
+  raise(SIGWINCH);
+  pty.TypeAndSettle("x");
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);  // the wait answers the resize
+  EXPECT_TRUE(Contains(pty.Output(), "Please enlarge the window to 80 x 25"));
+  pty.TypeAndSettle("\x1b[<0;12;4Mi");
+  EXPECT_EQ(backend.ReadInput(false), std::nullopt);
+  EXPECT_EQ(backend.PeekKey(false), std::nullopt);
+  pty.TypeAndSettle("x");
+  backend.Present(screen);  // the program draws meanwhile: still the request only
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);
+
+  pty.Resize(25, 80);
+  raise(SIGWINCH);
+  EXPECT_EQ(backend.ReadKey(false), KeyEvent::Char('a'));
+  EXPECT_EQ(backend.ReadInput(false), std::nullopt);  // nothing else was kept
+  VtScreen vt(25, 80);
+  vt.Feed(pty.Output());
+  EXPECT_EQ(vt.Differences(CaptureFrame(screen)), "");
+  pty.TypeAndSettle("i");
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char('i'));  // keys work again
+}
+
+// Keys typed during a delay (an animation) while the request shows are dropped as well.
+TEST(TerminalBackend, KeysTypedDuringADelayWhileTheEnlargeRequestShowsAreDropped) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave());
+  ScreenModel screen = SampleScreen();
+  backend.Present(screen);
+  pty.Resize(20, 70);
+  raise(SIGWINCH);
+  backend.Present(screen);
+  EXPECT_TRUE(Contains(pty.Output(), "Please enlarge"));
+  pty.TypeAndSettle("x");
+  backend.Delay(1);
+  pty.Resize(25, 80);
+  raise(SIGWINCH);
+  backend.Delay(1);
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);
+}
+
+// A signal (a resize) while the decoder waits for the rest of a sequence: the wait goes on
+// to its end, and the sequence is read whole.
+int gSequenceTail = -1;
+extern "C" void WriteSequenceTail(int) {
+  [[maybe_unused]] ssize_t written = write(gSequenceTail, "OP", 2);
+}
+
+TEST(TerminalBackend, ASignalDoesNotCutTheWaitForTheRestOfASequenceShort) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  gSequenceTail = fds[1];
+  struct sigaction action {}, previous {};
+  action.sa_handler = WriteSequenceTail;  // the tail arrives with the signal
+  sigemptyset(&action.sa_mask);
+  ASSERT_EQ(sigaction(SIGALRM, &action, &previous), 0);
+  ASSERT_EQ(write(fds[1], "\x1b", 1), 1);
+  FdByteSource source(fds[0]);
+  source.ReadAvailable();
+  itimerval timer{};
+  timer.it_value.tv_usec = 20'000;
+  setitimer(ITIMER_REAL, &timer, nullptr);
+  DecodeResult result = DecodeInput(source, std::chrono::seconds(10));
+  sigaction(SIGALRM, &previous, nullptr);
+  close(fds[0]);
+  close(fds[1]);
+  ASSERT_TRUE(result.event);
+  EXPECT_EQ(DescribeInput(*result.event), "EXT 59");
+}
+
 // Output into a pipe, keys from the pseudo-terminal: the shape of `wardesk | head`. The
 // programs ignore SIGPIPE (their frame does), so a write to the pipe after its reader
 // left fails with EPIPE; this test program does the same while the pipe lives.
