@@ -3,7 +3,11 @@
 // given back when a signal, a file-size limit or a closed pipe ends the run.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -185,6 +189,59 @@ TEST_F(WardeskE2e, SmallTerminalIsAskedToGrow) {
   ASSERT_TRUE(session.WaitForText("Commands Available:"));
   session.SendHex("1b");
   ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+// Waits until the program has read everything typed into its terminal, looking at the
+// input queue of the terminal it holds as standard input.
+bool WaitForKeysRead(TmuxSession& session) {
+  const int fd = open(("/proc/" + std::to_string(session.CommandPid()) + "/fd/0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  bool read = false;
+  for (int tries = 0; tries < 2000 && !read; ++tries) {
+    int waiting = -1;
+    read = ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
+    if (!read) poll(nullptr, 0, 5);
+  }
+  close(fd);
+  return read;
+}
+
+// Keys typed while the request to enlarge the window shows do nothing, now or later: x and
+// Esc do not leave the player editor, i opens no prompt. Grown again, the editor shows its
+// screen as it was and takes keys.
+TEST_F(WardeskE2e, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
+  REQUIRE_TMUX();
+  TmuxSession session({TARN_WARDESK}, InWorld());
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
+  session.SendText("p");
+  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
+  session.SendKeys({"F1"});
+  ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
+  session.SendText("1");
+  session.SendKeys({"Enter"});
+  ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
+  const std::string before = session.Capture();
+
+  session.Resize(70, 20);
+  ASSERT_TRUE(session.WaitForText("Please enlarge the window to 80 x 25")) << session.Capture();
+  session.SendText("x");
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitForKeysRead(session));
+  session.SendText("i");
+  ASSERT_TRUE(WaitForKeysRead(session));
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForTextGone("Please enlarge")) << session.Capture();
+  ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
+  EXPECT_EQ(session.Capture(), before);
+  EXPECT_EQ(session.ExitStatus(), std::nullopt);
+
+  session.SendKeys({"Escape"});  // the player put away
+  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForExit()) << session.Capture();
   EXPECT_EQ(session.ExitStatus(), 0);
 }
 
