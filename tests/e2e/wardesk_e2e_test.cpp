@@ -207,8 +207,8 @@ bool WaitForKeysRead(TmuxSession& session) {
   return read;
 }
 
-// Keys typed while the request to enlarge the window shows do nothing, now or later: x and
-// Esc do not leave the player editor, i opens no prompt. Grown again, the editor shows its
+// Keys typed while the request to enlarge the window shows do nothing, now or later: i
+// opens no prompt, x and Esc do not put the player away. Grown again, the editor shows its
 // screen as it was and takes keys.
 TEST_F(WardeskE2e, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
   REQUIRE_TMUX();
@@ -225,10 +225,10 @@ TEST_F(WardeskE2e, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
 
   session.Resize(70, 20);
   ASSERT_TRUE(session.WaitForText("Please enlarge the window to 80 x 25")) << session.Capture();
+  session.SendText("i");  // would open the prompt for Strength
+  ASSERT_TRUE(WaitForKeysRead(session));
   session.SendText("x");
   session.SendKeys({"Escape"});
-  ASSERT_TRUE(WaitForKeysRead(session));
-  session.SendText("i");
   ASSERT_TRUE(WaitForKeysRead(session));
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitForTextGone("Please enlarge")) << session.Capture();
