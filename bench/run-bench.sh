@@ -10,6 +10,8 @@ else
 fi
 echo
 "$here/idle-cpu.sh" "$build"
+echo
+"$build/bin/esc_delay_bench"
 if [ -x "$here/gridsplit-bench.sh" ]; then
   echo
   "$here/gridsplit-bench.sh" "$build"
