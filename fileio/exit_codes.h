@@ -11,7 +11,8 @@ inline constexpr int kNormal = 0;
 // The editor's start-up guards (tournament lock-out and penalty, missing game files)
 // stop it without an error.
 inline constexpr int kGuardedStop = 0;
-// A command line the program frame refuses (a malformed drive option).
+// A command line refused: a malformed drive option, or a parameter the program does not
+// take (an option of griddump, anything at all for gridsplit).
 inline constexpr int kBadOption = 1;
 // The clock guard: a system date before 1993, or past the day count's range.
 inline constexpr int kClockGuard = 6;
@@ -21,6 +22,10 @@ inline constexpr int kConfigNotFound = 50;
 inline constexpr int kConfigTooManyEntries = 51;
 // Fewer configuration entries than the file must hold.
 inline constexpr int kConfigTooFewEntries = 53;
+// GRIDDUMP: the map named is no map (neither 29 units of 128 bytes nor a "PRISONS.MAP").
+// The conventional code of a data format error; the configuration reader's own 65 is the
+// editors', and GRIDDUMP and Gridsplit read no configuration.
+inline constexpr int kNotAMap = 65;
 // No buffer for a map level could be had.
 inline constexpr int kNoMapBuffer = 99;
 // The terminal went away: its input ended, it hung up, or its output was closed (a pipe

@@ -1,13 +1,16 @@
 #include "griddump/griddump.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "fileio/dos_name_match.h"
+#include "fileio/exit_codes.h"
 #include "fileio/file_identity.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
+#include "frame/command_line_refusal.h"
 #include "maps/map_file.h"
 #include "maps/map_listing.h"
 
@@ -39,6 +42,8 @@ constexpr std::array<HelpLine, 9> kHelp = {{
     {kLightRed, ""},
 }};
 
+constexpr std::string_view kUsage = "Usage: griddump [--drive X:=DIR]... MAPFILE OUTFILE [formfeed]";
+
 // CP437 196 and 175: a short rule and an arrow pointing at the file name.
 constexpr std::string_view kArrow = "\xC4\xAF ";
 
@@ -55,9 +60,9 @@ void WriteBanner(LineOutput& out) {
   out.WriteLine();
 }
 
-// A refusal: an empty line, the message in light red, an empty line, then light grey.
-// The map's own refusals end the run normally (0); `exitCode` says otherwise.
-int Refuse(LineOutput& out, const std::string& message, int exitCode = 0) {
+// A refusal: an empty line, the message in light red, an empty line, then light grey; the
+// run ends with `exitCode`, so that a batch file can tell it from a listing written.
+int Refuse(LineOutput& out, const std::string& message, int exitCode) {
   out.WriteLine();
   out.TextColor(kLightRed);
   out.WriteLine(message);
@@ -77,6 +82,11 @@ void WriteFileLine(LineOutput& out, std::string_view label, const std::string& n
 }  // namespace
 
 int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
+  // The parameters are DOS names and a word; the program takes no options. One would
+  // otherwise be read as a map or output name.
+  if (std::ranges::any_of(params, [](const std::string& p) { return p.starts_with('-'); })) {
+    return frame::RefuseCommandLine(kUsage);
+  }
   WriteBanner(out);
   if (params.size() < 2) {
     for (const HelpLine& line : kHelp) {
@@ -94,13 +104,14 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   WriteFileLine(out, "Reading Map ", map);
 
   RecordFile mapFile;
-  if (RecordFile::TryOpen(map, kSizeUnit, RecordFile::Access::kReadOnly, mapFile) != 0) {
-    return Refuse(out, "Input map " + map + " was not found in this current directory!");
+  if (int error = RecordFile::TryOpen(map, kSizeUnit, RecordFile::Access::kReadOnly, mapFile)) {
+    return Refuse(out, "Input map " + map + " was not found in this current directory!", error);
   }
   const std::uint32_t sizeIn128 = mapFile.Count();
   mapFile.Close();
   if (!maps::AcceptsAsMap(map, maps::NameRule::kAnywhere, sizeIn128)) {
-    return Refuse(out, "Input map " + map + " is not a valid Tarnhold map!");
+    return Refuse(out, "Input map " + map + " is not a valid Tarnhold map!",
+                  fileio::exit_code::kNotAMap);
   }
 
   // Creating the output would empty the map before a level of it was read. Whatever name

@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "fileio/dos_path.h"
+#include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
 #include "fileio/read_only_file.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
+#include "frame/command_line_refusal.h"
 #include "gridsplit/file_claims.h"
 #include "maps/map_file.h"
 #include "maps/map_level.h"
-#include "maps/map_names.h"
 
 namespace gridsplit {
 
@@ -28,6 +29,9 @@ enum Colour : int {
   kGreen = 2, kLightGrey = 7, kLightGreen = 10, kLightRed = 12, kLightMagenta = 13,
   kYellow = 14, kWhite = 15,
 };
+
+constexpr std::string_view kUsage =
+    "Usage: gridsplit [--drive X:=DIR]...  (no parameters: splits every *.MAP of the current directory)";
 
 constexpr int kRightColumn = 40;
 constexpr int kLevelPauseMs = 100;
@@ -98,11 +102,11 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
 }
 
 // The map test on the length the map's open found: 29 units of 128 bytes, or
-// "PRISONS.MAP" whatever its size. A file that cannot be opened is no map, unless its
-// name makes it one.
+// "PRISONS.MAP" whatever its size. A file that cannot be opened is not judged here: its
+// failed open keeps it, with its error number, as a failed read does.
 bool IsMap(const std::string& name, int openError, const fileio::ReadOnlyFile& map) {
   constexpr std::uint64_t kSizeUnit = 128;
-  if (openError != 0) return maps::IsPrisonsMap(name, maps::NameRule::kWholeName);
+  if (openError != 0) return true;
   const auto units = static_cast<std::uint32_t>(std::min<std::uint64_t>(map.Length() / kSizeUnit, UINT32_MAX));
   return maps::AcceptsAsMap(name, maps::NameRule::kWholeName, units);
 }
@@ -161,7 +165,10 @@ void WriteTitle(LineOutput& out) {
 
 }  // namespace
 
-int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
+int RunGridsplit(LineOutput& out, const std::vector<std::string>& params) {
+  // It asks nothing, so a parameter ("--help", "/?") is a person asking, not a go-ahead
+  // to split and delete every map here.
+  if (!params.empty()) return frame::RefuseCommandLine(kUsage);
   out.ClearScreen();
   maps::MapGrid grid;  // shared by every map, as a level leaves the cells past its map's end alone
   WriteTitle(out);
@@ -184,6 +191,7 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& /*params*/) {
     if (!IsMap(mapName, openError, map)) {
       WriteRight(out, kLightRed, "Not a v1.00 map; skipped and kept");
       out.WriteLine();
+      if (firstError == 0) firstError = fileio::exit_code::kNotAMap;
       continue;
     }
     const SplitResult result = SplitMap(out, mapName, openError, std::move(map), grid, claims);

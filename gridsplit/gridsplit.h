@@ -11,11 +11,13 @@
 
 namespace gridsplit {
 
-// Runs the utility in the current directory; parameters are ignored. A failed step on
-// one map keeps that map, is reported on its line, and the run goes on. Returns the exit
-// code: the run-time error number of the first map kept by a failure (5, access denied,
-// for a level file that would land on a file of the run), 0 when every map found was
-// split or skipped as no map.
+// Runs the utility in the current directory. It takes no parameters: any parameter is
+// refused with the usage on standard error, nothing done, and exit code
+// fileio::exit_code::kBadOption. A failed step on one map keeps that map, is reported on
+// its line, and the run goes on. Returns the exit code of the first map not split: the
+// run-time error number of a map kept by a failure (5, access denied, for a level file
+// that would land on a file of the run), fileio::exit_code::kNotAMap for a file skipped as
+// no map; 0 when every map found was split, or none was found.
 int RunGridsplit(console::line::LineOutput& out, const std::vector<std::string>& params);
 
 }  // namespace gridsplit

@@ -40,6 +40,8 @@ void WriteToFd(int fd, std::string_view bytes) {
 
 void WriteToStdout(std::string_view bytes) { WriteToFd(STDOUT_FILENO, bytes); }
 
+void WriteToStderr(std::string_view bytes) { WriteToFd(STDERR_FILENO, bytes); }
+
 bool StdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 LineOutput::LineOutput(Sink sink, bool terminal, PauseFn pause)

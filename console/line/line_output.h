@@ -23,6 +23,8 @@ void SleepMilliseconds(int milliseconds);
 void WriteToFd(int fd, std::string_view bytes);
 // WriteToFd on standard output: the sink of the programs' line output.
 void WriteToStdout(std::string_view bytes);
+// WriteToFd on standard error: where a refused command line's usage goes.
+void WriteToStderr(std::string_view bytes);
 
 bool StdoutIsTerminal();
 

@@ -109,9 +109,25 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
             std::string::npos)
       << split;
 
-  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " missing.map m.txt > /dev/null; echo $?", &status), "0\n");
+  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " missing.map m.txt > /dev/null; echo $?", &status), "2\n");
+  // A level file that gridsplit wrote is no map for griddump.
+  EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " a.mp1 m.txt > /dev/null; echo $?", &status), "65\n");
   dir.WriteFile("C.MAP", PatternBytes(3750, 3));
   EXPECT_EQ(RunPiped(cd + TARN_GRIDDUMP + " c.map b.txt/x.txt > /dev/null; echo $?", &status), "3\n");
+}
+
+TEST_F(MapUtilitiesE2e, AParameterTheyDoNotTakeIsRefusedOnStandardError) {
+  WriteTwoMaps();
+  const std::string cd = "cd '" + dir.Path() + "' && ";
+  for (const std::string& command : {std::string(TARN_GRIDSPLIT) + " --help",
+                                    std::string(TARN_GRIDDUMP) + " --bogus"}) {
+    // Standard error into the pipe, standard output away: the usage is all there is.
+    const std::string refused = RunPiped(cd + command + " 2>&1 >/dev/null; echo $?");
+    EXPECT_EQ(refused.rfind("Usage: ", 0), 0u) << command << "\n" << refused;
+    EXPECT_EQ(refused.substr(refused.size() - 2), "1\n") << command << "\n" << refused;
+  }
+  EXPECT_EQ(dir.ReadFile("A.MAP"), PatternBytes(3750, 1));
+  EXPECT_FALSE(dir.Exists("A.MP1"));
 }
 
 TEST_F(MapUtilitiesE2e, RefusalsThatKeepAMapEndWithAccessDenied) {

@@ -29,10 +29,12 @@ SessionEnd RunUtility(const std::string& dir, const std::vector<std::string>& ar
   const std::string& text = captured.Finished();
   end.runTimeError = end.exitCode != 0;
   // The frame reports a run-time error that ended the run; gridsplit reports a step that
-  // kept a map on that map's own line ("Error 101 writing A.MP3") and carries on.
+  // kept a map on that map's own line ("Error 101 writing A.MP3") and carries on; griddump
+  // reports a map it could not open with its own line, and ends with the open's number.
   const std::string number = std::to_string(end.exitCode);
   end.reportShown = text.find("Run-time error " + number) != std::string::npos ||
-                    text.find("Error " + number + " ") != std::string::npos;
+                    text.find("Error " + number + " ") != std::string::npos ||
+                    text.find(" was not found in this current directory!") != std::string::npos;
   return end;
 }
 

@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "fileio/file_calls.h"
 #include "tests/fileio/fileio_test_support.h"
+#include "tests/support/file_steps.h"
 
 namespace {
 
@@ -129,6 +131,27 @@ TEST_F(TextFiles, AppendDropsTheCtrlZThatEndsTheOldText) {
     writer.Close();
     EXPECT_EQ(ReadText("FRONTIER.TN"), c.after) << testing::PrintToString(c.before);
   }
+}
+
+TEST_F(TextFiles, AnAppendPastItsBufferIsWrittenAsItGoesAndAShortWriteIsADiskWriteError) {
+  // 50 lines of 102 bytes: the buffer of 4,096 bytes is written out on the way.
+  const std::string line(100, 'n');
+  const auto appendLines = [&] {
+    TextWriter writer = TextWriter::Append("FRONTIER.TN");
+    for (int i = 0; i < 50; ++i) writer.WriteLine(line);
+    writer.Close();
+  };
+  dir_.WriteFile("FRONTIER.TN", std::string("OLD\r\n"));
+  EXPECT_EQ(ThrownNumber(appendLines), 0);
+  std::string expected = "OLD\r\n";
+  for (int i = 0; i < 50; ++i) expected += line + "\r\n";
+  EXPECT_EQ(ReadText("FRONTIER.TN"), expected);
+
+  // The write of the full buffer stops short and the disk is full.
+  testsupport::FailingStep shortWrite(1, fileio::FileStep::kWrite, {.shortCount = true});
+  const testsupport::ArmedFileSteps armed(shortWrite);
+  EXPECT_EQ(ThrownNumber(appendLines), 101);
+  EXPECT_TRUE(shortWrite.Fired());
 }
 
 TEST_F(TextFiles, AppendToAMissingFileFailsAndCreatesNothing) {

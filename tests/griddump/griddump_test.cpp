@@ -11,6 +11,8 @@
 #include "griddump/griddump.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/maps/map_fixtures.h"
+#include "tests/support/captured_stderr.h"
+#include "tests/support/directory_contents.h"
 #include "tests/support/temp_dir.h"
 
 namespace griddump {
@@ -20,6 +22,7 @@ using maps::testing::ExpectedListing;
 using maps::testing::PatternBytes;
 using maps::testing::UniformLevels;
 using testsupport::CapturedOutput;
+using testsupport::ContentsOf;
 
 const std::string kBanner = "\n\nGRIDDUMP.EXE -- TARN Automatic Map Output Utility v1.00\n\n";
 
@@ -71,14 +74,34 @@ TEST_F(GriddumpTest, FewerThanTwoParametersPrintTheHelp) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
-TEST_F(GriddumpTest, RefusesMissingFilesAndFilesThatAreNoMaps) {
-  EXPECT_EQ(Run({"vuvired.map", "v.txt"}), 0);
+TEST_F(GriddumpTest, RefusesMissingFilesAndFilesThatAreNoMapsWithExitCodesOfTheirOwn) {
+  // The open's run-time error number: the file missing (2), or its directory (3).
+  EXPECT_EQ(Run({"vuvired.map", "v.txt"}), 2);
   EXPECT_EQ(screen, Refused("VUVIRED.MAP", " was not found in this current directory!"));
+  EXPECT_EQ(Run({"game\\vuvired.map", "v.txt"}), 3);
+  EXPECT_EQ(screen, Refused("GAME\\VUVIRED.MAP", " was not found in this current directory!"));
 
   dir.WriteFile("VUVIRED.MP1", PatternBytes(750));
-  EXPECT_EQ(Run({"vuvired.mp1", "v.txt"}), 0);
+  EXPECT_EQ(Run({"vuvired.mp1", "v.txt"}), fileio::exit_code::kNotAMap);
+  EXPECT_EQ(fileio::exit_code::kNotAMap, 65);  // documented for batch files
   EXPECT_EQ(screen, Refused("VUVIRED.MP1", " is not a valid Tarnhold map!"));
   EXPECT_FALSE(dir.Exists("V.TXT"));
+}
+
+TEST_F(GriddumpTest, AnOptionIsRefusedOnStandardErrorAndNothingIsDone) {
+  dir.WriteFile("V.MAP", UniformLevels({2, 2, 2, 2, 2}));
+  dir.WriteFile("V.TXT", std::string("an older listing"));
+  const testsupport::DirectoryContents before = ContentsOf(dir.Path());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--bogus"}, {"-x", "v.map", "v.txt"}, {"v.map", "v.txt", "-formfeed"},
+        {"--drive", "q:=" + dir.Path(), "v.map", "v.txt", "--help"}}) {
+    SCOPED_TRACE(args.back());
+    const testsupport::CapturedStderr errors;
+    EXPECT_EQ(Run(args), fileio::exit_code::kBadOption);
+    EXPECT_EQ(screen, "");
+    EXPECT_EQ(errors.Text(), "Usage: griddump [--drive X:=DIR]... MAPFILE OUTFILE [formfeed]\n");
+    EXPECT_EQ(ContentsOf(dir.Path()), before);
+  }
 }
 
 TEST_F(GriddumpTest, ListsAMapOfTwentyNineUnitsWhateverItsName) {
@@ -155,7 +178,7 @@ TEST_F(GriddumpTest, DriveOptionsMapDosDrivesToDirectories) {
   EXPECT_EQ(Run({"--drive", "g:=" + dir.Path(), "G:\\MAPS\\V.MAP", "v.txt"}), 0);
   EXPECT_EQ(Listing("V.TXT"), ExpectedListing("G:\\MAPS\\V.MAP", {"-- ", "-- ", "-- ", "-- ", "-- "}, ' '));
 
-  EXPECT_EQ(Run({"Q:\\V.MAP", "v.txt"}), 0);
+  EXPECT_EQ(Run({"Q:\\V.MAP", "v.txt"}), 3);  // path not found, as DOS has it for a drive it lacks
   EXPECT_EQ(screen, Refused("Q:\\V.MAP", " was not found in this current directory!") +
                         "Drive Q: is not mapped; name its directory with --drive Q:=DIR\n");
 

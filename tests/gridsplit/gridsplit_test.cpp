@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fileio/exit_codes.h"
+#include "fileio/file_layer_state.h"
 #include "gridsplit/gridsplit.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/maps/map_fixtures.h"
+#include "tests/support/captured_stderr.h"
+#include "tests/support/directory_contents.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,10 +123,47 @@ TEST_F(GridsplitTest, KeepsFilesThatAreNoMaps) {
                        "Not a v1.00 map; skipped and kept\n\n" + "Found: OLD.MAP" +
                        std::string(39 - 14, ' ') + "Not a v1.00 map; skipped and kept\n\n" +
                        Summary(0));
-  EXPECT_EQ(exitCode, 0);  // skipping a file that is no map is no failure
+  EXPECT_EQ(exitCode, fileio::exit_code::kNotAMap);  // left unsplit: a batch file must see it
   EXPECT_EQ(dir.ReadFile("LONG.MAP"), PatternBytes(3840));
   EXPECT_EQ(dir.ReadFile("OLD.MAP"), PatternBytes(750));
   EXPECT_FALSE(dir.Exists("LONG.MP1"));
+}
+
+TEST_F(GridsplitTest, AMapThatCannotBeOpenedIsKeptWithItsErrorNumber) {
+  dir.WriteFile("A.MAP", PatternBytes(3750, 1));
+  dir.WriteFile("B.MAP", PatternBytes(3750, 2));
+  fileio::ResetFileLayerState();
+  testsupport::FailingStep openA(1, fileio::FileStep::kOpen, {EACCES});
+  std::string screen;
+  {
+    const testsupport::ArmedFileSteps armed(openA);
+    screen = Run();
+  }
+  EXPECT_EQ(screen, kTitle +
+                        KeptLines("A.MAP", "Un-Compacting: A.MAP", "Error 5 reading A.MAP; map kept") +
+                        SplitLines("B.MAP", "B") + Summary(1));
+  EXPECT_EQ(exitCode, 5);
+  EXPECT_EQ(dir.ReadFile("A.MAP"), PatternBytes(3750, 1));
+  EXPECT_FALSE(dir.Exists("A.MP1"));
+}
+
+TEST_F(GridsplitTest, AnyParameterIsRefusedOnStandardErrorAndNothingIsDone) {
+  dir.WriteFile("A.MAP", PatternBytes(3750, 1));
+  dir.WriteFile("PRISONS.MAP", PatternBytes(2250, 2));
+  dir.WriteFile("A.MP1", std::string("old level file"));
+  const testsupport::DirectoryContents before = testsupport::ContentsOf(dir.Path());
+  for (const char* parameter : {"--help", "-x", "anything", "/?"}) {
+    SCOPED_TRACE(parameter);
+    const testsupport::CapturedStderr errors;
+    testsupport::ScopedCurrentDir here(dir.Path());
+    CapturedOutput captured(true);
+    EXPECT_EQ(RunGridsplit(captured.out, {parameter}), fileio::exit_code::kBadOption);
+    EXPECT_EQ(captured.Finished(), "");  // not even the screen cleared
+    EXPECT_EQ(errors.Text(),
+              "Usage: gridsplit [--drive X:=DIR]...  (no parameters: splits every *.MAP of the "
+              "current directory)\n");
+    EXPECT_EQ(testsupport::ContentsOf(dir.Path()), before);
+  }
 }
 
 TEST_F(GridsplitTest, AFailedLevelFileKeepsTheMapAndTheRunGoesOn) {

@@ -89,6 +89,7 @@ TEST_F(NewMapTest, FillChoicesOfEachKind) {
   EXPECT_EQ(wasteland->TextAt(3, 13, 11), "\xF7\xF7  [W]ater");
   EXPECT_EQ(wasteland->AttrAt(3, 13), 9);
   EXPECT_EQ(wasteland->TextAt(3, 15, 20), "Select Fill Type ]: ");
+  EXPECT_EQ(wasteland->TextAt(5, 23, 76), std::string(76, ' '));  // the kind's question is gone
   const auto indoor = Stopped("T F3 \"NEW.MAP\" Enter I");
   EXPECT_EQ(indoor->TextAt(3, 7, 17), "\xB2\xB2  [R]ocks/Walls");
   EXPECT_EQ(indoor->TextAt(3, 10, 18), " \xF9  [S]pace, empty");

@@ -120,6 +120,8 @@ TEST_P(NormalLayoutTest, SubScreens) {
   EXPECT_EQ(weapon->TextAt(31, 11, 4), "[10]");
   EXPECT_EQ(weapon->TextAt(55, 18, 4), "[25]");
   EXPECT_EQ(weapon->TextAt(31, 19, 4), "[26]");
+  // The data panel is dotted first: none of the player's captions shows between the names.
+  for (int row : {5, 20, 21}) EXPECT_EQ(weapon->TextAt(31, row, 44), std::string(44, '\xFA')) << row;
 
   auto roster = Stopped(Load(n) + "F2", setup.args, setup.rows);
   EXPECT_EQ(roster->TextAt(36, 5, 11), "(Real Name)");

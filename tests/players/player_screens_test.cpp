@@ -170,10 +170,13 @@ TEST_F(PlayerScreensTest, LoanScreenZeroAccountAndSaves) {
   EXPECT_FALSE(ChangedOutside(before.at("BANK.TN"), Files().at("BANK.TN"), 39, free));
   EXPECT_EQ(Files().at("BANK.TN").size(), before.at("BANK.TN").size());
 
-  // Leaving without a change does not save; a changed credit saves the player.
+  // Leaving without a change does not save, not even the player's other edit still
+  // pending (strength), which the question on leaving then drops; a changed credit saves
+  // the player.
   const Snapshot opened = Files();
-  ASSERT_EQ(Run(Load(n) + "U Esc Esc Esc Esc"), 0);
+  ASSERT_EQ(Run(Load(n) + "I " + Typed(40) + "U Esc Esc n Esc Esc"), 0);
   EXPECT_TRUE(DataFilesUnchanged(opened));
+  for (const auto& line : NewsSince(opened)) EXPECT_EQ(line.Text().find("modified"), std::string::npos);
   ASSERT_EQ(Run(Load(n) + "U L \"2500\" Enter G " + Typed(7) + "Esc Esc Esc Esc"), 0);
   EXPECT_EQ(Get(Account(free), BankAccount::kGoodCredit), 7);
   EXPECT_EQ(Get(Player(n), P::kLoans), 2500);

@@ -82,6 +82,8 @@ TEST_F(EditorProgramTest, TitleScreenThenMenu) {
   // The logo slid in: left parts in light blue ending at column 39, right in yellow from 41.
   EXPECT_EQ(backend.AttrAt(21, 9) & 0x0F, console::kLightBlue);
   EXPECT_EQ(backend.AttrAt(41, 9) & 0x0F, console::kYellow);
+  // The left part's bottom bar slid with it, to columns 22 to 32, leaving no trail.
+  EXPECT_EQ(backend.TextAt(2, 12, 38), std::string(20, ' ') + std::string(11, '\xDF') + std::string(7, ' '));
   EXPECT_GT(backend.ElapsedMilliseconds(), 1000);  // the animation's pauses, all virtual
 }
 

@@ -149,6 +149,21 @@ TEST_F(ToolkitTest, ShowNoticeLeavesTheKeyForTheNextRead) {
   EXPECT_EQ(Row(24), "");
 }
 
+TEST_F(ToolkitTest, AYesNoQuestionWaitsWithTheCursorShownAfterIt) {
+  SetCursorVisible(ui, false);
+  EXPECT_THROW(AskYesNo(ui, "Quit? ", 0), console::ScriptExhausted);
+  con.Flush();
+  EXPECT_EQ(Row(24), "Quit?");
+  EXPECT_NE(con.Screen().GetCursorShape(), console::CursorShape::kHidden);
+  EXPECT_EQ(con.Screen().CursorColumn(), 7);
+
+  backend.AddKeys("x n");
+  EXPECT_FALSE(AskYesNo(ui, "Quit? ", 0));
+  con.Flush();
+  EXPECT_EQ(con.Screen().GetCursorShape(), console::CursorShape::kHidden);
+  EXPECT_EQ(Row(24), "");
+}
+
 TEST_F(ToolkitTest, PanelsAndDots) {
   ui.frameColour = 2;
   ui.frameHighColour = 10;

@@ -44,7 +44,6 @@ void OpenMap(MapSession& session, const std::string& name) {
   session.flags = {};
   ReadCurrentLevel(session);
   session.ctx.LogNews('N', "[" + name + "] loaded, level 1");
-  session.complexCell = FindComplex(session.grid).value_or(MapCell{});
   RefreshPresenceFlags(session);
   MendCellAboveComplex(session);
   ShowCompass(session.ui, 0, 0, session.level);

@@ -46,7 +46,6 @@ struct MapSession {
   int level = 1;
   bool indoorMap = false;
   PresenceFlags flags;
-  MapCell complexCell;       // where the load found the "Complex"
   MapCell origin;            // the map cell in the window's top-left corner
 
   bool Loaded() const { return mapName != kNoMapName; }
