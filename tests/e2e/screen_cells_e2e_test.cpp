@@ -1,13 +1,16 @@
 // The editor's screens in a real terminal (tmux), cell by cell: every glyph, colour and
 // blinking that tmux holds matches the frame the editor draws on the scripted console for
-// the same keys (but the colours of the panels' borders, which the clock picks). tmux erases in colour and repeats, so the renderer's shortest forms are
-// all in play.
+// the same keys (but the colours of the panels' borders, which the clock picks). tmux
+// erases in colour and repeats, so the renderer's shortest forms are all in play; GNU
+// screen does neither, alone or nested with tmux.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/session.h"
@@ -108,14 +111,28 @@ std::string Differences(const std::vector<std::vector<ShownCell>>& shown, const 
 
 int RunWardesk(console::Console& con) { return wardesk::RunEditor(con, {}); }
 
+// Waits (polling, up to a deadline) until the pane shows `frame`; the differences left at
+// the deadline, with the pane, when it never does.
+std::string AwaitFrame(TmuxSession& session, const console::terminal::Frame& frame) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const std::string capture = session.Capture(true, true);
+    const std::string differences = Differences(ParseCapture(capture), frame);
+    if (differences.empty()) return "";
+    if (std::chrono::steady_clock::now() >= deadline) return differences + capture;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 // The editor's way through the title, the main menu and the player editor with a player
-// loaded, in `session`: each screen is compared with the scripted console's once it shows.
+// loaded, in `session`: each screen, once its text shows, must match the scripted
+// console's cell by cell.
 void ExpectEditorScreens(TmuxSession& session, const bench::CapturedSession& scripted) {
   ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[0].frames.back()), "");  // the title, its sparkle over
   session.SendText("x");
   ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
-  std::string capture = session.Capture(true, true);
-  EXPECT_EQ(Differences(ParseCapture(capture), scripted.steps[1].frames.back()), "") << capture;
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[1].frames.back()), "");
 
   session.SendText("p");
   ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
@@ -124,8 +141,7 @@ void ExpectEditorScreens(TmuxSession& session, const bench::CapturedSession& scr
   session.SendText("1");
   session.SendKeys({"Enter"});
   ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
-  capture = session.Capture(true, true);
-  EXPECT_EQ(Differences(ParseCapture(capture), scripted.steps[3].frames.back()), "") << capture;
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[3].frames.back()), "");
 
   session.SendKeys({"Escape"});
   ASSERT_TRUE(session.WaitForTextGone("Player #1")) << session.Capture();
