@@ -8,6 +8,8 @@ command -v cmake  >/dev/null 2>&1 || need+=(cmake)
 command -v ninja  >/dev/null 2>&1 || need+=(ninja-build)
 command -v g++    >/dev/null 2>&1 || need+=(g++)
 command -v tmux   >/dev/null 2>&1 || need+=(tmux)
+# GNU screen: end-to-end tests run the programs in it, alone and nested with tmux.
+command -v screen >/dev/null 2>&1 || need+=(screen)
 # The fuzz build: clang with libFuzzer and the sanitizer run-time libraries.
 command -v clang++ >/dev/null 2>&1 || need+=(clang)
 compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer-*.a" >/dev/null ||

@@ -222,6 +222,29 @@ DecodeResult DecodeSs3(SequenceReader& in, std::uint8_t extraModifiers) {
   return Ignore();
 }
 
+// Precondition: `ESC P` has just been read. A device control string (a terminal's answer,
+// such as its version) is dropped whole, up to its string terminator `ESC \`. Alt-P
+// comes alone or with a key that is no parameter of such a string.
+DecodeResult DecodeDcs(ByteSource& in) {
+  auto b = in.Next(kEscTimeout);
+  if (!b || *b < 0x20 || *b > 0x3F) {
+    if (b) in.PushBack(*b);
+    return Accept(KeyEvent::Extended(*AltScanCode('P')));
+  }
+  for (;;) {
+    b = in.Next(kEscTimeout);
+    if (!b) return Ignore();  // cut off: dropped
+    if (*b == kEsc) {
+      auto next = in.Next(kEscTimeout);
+      if (next && *next == '\\') return Ignore();
+      if (next) in.PushBack(*next);
+      in.PushBack(kEsc);  // not a terminator: the next key starts here
+      return Ignore();
+    }
+    if (*b == 0x18 || *b == 0x1A) return Ignore();  // CAN and SUB cancel the string
+  }
+}
+
 // A UTF-8 character whose lead byte has been read, mapped to its CP437 code.
 DecodeResult DecodeUtf8(SequenceReader& in, std::uint8_t lead) {
   const std::size_t length = Utf8Length(lead);
@@ -255,6 +278,8 @@ DecodeResult DecodeEscape(SequenceReader& in) {
       return DecodeCsi(in, 0);
     case 'O':
       return DecodeSs3(in, 0);
+    case 'P':
+      return DecodeDcs(in);
     case kEsc: {
       // Two ESCs: Esc pressed twice, or Alt with a key that sends a sequence (rxvt puts
       // an ESC in front of the key's own sequence).

@@ -16,6 +16,7 @@
 #include "console/terminal/key_decoder.h"
 #include "console/terminal/signal_pipe.h"
 #include "console/terminal/size_request.h"
+#include "console/terminal/terminal_query.h"
 #include "console/terminal/terminal_restore.h"
 
 namespace console::terminal {
@@ -30,8 +31,8 @@ int TerminalFd(int inputFd, int outputFd) {
 
 // The traits of the terminal from the environment, and whether the output goes to the
 // terminal that raw mode is set on (then output processing is off for it).
-TerminalTraits BackendTraits(int inputFd, int outputFd) {
-  TerminalTraits traits = TraitsFromEnvironment();
+TerminalTraits BackendTraits(int inputFd, int outputFd, const TerminalEnvironment& environment) {
+  TerminalTraits traits = TraitsFor(environment);
   const int terminalFd = TerminalFd(inputFd, outputFd);
   struct stat output {}, terminal {};
   traits.rawOutput = terminalFd >= 0 && isatty(outputFd) && fstat(outputFd, &output) == 0 &&
@@ -41,11 +42,12 @@ TerminalTraits BackendTraits(int inputFd, int outputFd) {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend(int inputFd, int outputFd)
+TerminalBackend::TerminalBackend(int inputFd, int outputFd, const TerminalEnvironment& environment)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       outputIsTerminal_(isatty(outputFd) != 0),
-      traits_(BackendTraits(inputFd, outputFd)),
+      environment_(environment),
+      traits_(BackendTraits(inputFd, outputFd, environment)),
       rawMode_(TerminalFd(inputFd, outputFd)),
       source_(inputFd),
       escDelay_(EscDelayFromEnvironment()),
@@ -111,6 +113,25 @@ void TerminalBackend::EnterScreen() {
   requestShown_ = false;
 }
 
+// Where the environment leaves the terminal in doubt, asks it, once: raw mode is on, so
+// the answer is neither echoed nor held back for a line end. Nothing is asked of a
+// terminal that is not both the keyboard and the output.
+void TerminalBackend::AskTerminal() {
+  if (!NeedsQuery(environment_) || !rawMode_.Active() || !traits_.rawOutput ||
+      TerminalFd(inputFd_, outputFd_) != inputFd_)
+    return;
+  Write(kTerminalQuestion);
+  const std::string heard = ReadAnswers(inputFd_, kAnswerTimeout);
+  const bool rawOutput = traits_.rawOutput;
+  traits_ = TraitsFor(environment_, ParseAnswers(heard));
+  traits_.rawOutput = rawOutput;
+  renderer_ = Renderer(traits_);
+  // Keys typed meanwhile came in with the answers. All of it goes to the key decoder
+  // (whose buffer is empty: every read is decoded whole), which drops the answers as the
+  // reports they are, as it drops an answer that comes after the wait.
+  for (auto byte = heard.rbegin(); byte != heard.rend(); ++byte) source_.PushBack(static_cast<std::uint8_t>(*byte));
+}
+
 void TerminalBackend::LeaveScreen() {
   DisarmTerminalRestore();
   Write(renderer_.ParkCursor() + RestoreBytes());
@@ -123,6 +144,7 @@ void TerminalBackend::TakeScreen() {
   streamPen_.reset();
   screenTaken_ = true;
   EnterScreen();
+  AskTerminal();
   InstallLoopSignals();
   CheckOutput();
 }

@@ -27,8 +27,10 @@ namespace console::terminal {
 class TerminalBackend : public Backend {
  public:
   // Keys come from `inputFd`, output goes to `outputFd`; neither is closed. Raw mode is
-  // set on whichever of them is a terminal (the input first).
-  TerminalBackend(int inputFd, int outputFd);
+  // set on whichever of them is a terminal (the input first). The terminal's traits come
+  // from `environment` (whose texts outlive the backend) and, where that leaves them in
+  // doubt, from asking the terminal as the screen is first taken.
+  TerminalBackend(int inputFd, int outputFd, const TerminalEnvironment& environment = EnvironmentOfProcess());
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -61,6 +63,7 @@ class TerminalBackend : public Backend {
   void HandleSignals();
   void Suspend();
   void EnterScreen();
+  void AskTerminal();
   void LeaveScreen();
   void Repaint();
   void Paint();
@@ -73,6 +76,7 @@ class TerminalBackend : public Backend {
   int inputFd_;
   int outputFd_;
   bool outputIsTerminal_;
+  TerminalEnvironment environment_;
   TerminalTraits traits_;
   RawMode rawMode_;
   FdByteSource source_;

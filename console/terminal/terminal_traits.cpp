@@ -15,10 +15,11 @@ std::string_view Env(const char* name) {
 // VTE repeats glyphs on REP in every release of the last years; 0.60 is a safe line.
 constexpr int kVteWithRepeat = 6000;
 
-bool VteTakesRepeat(std::string_view version) {
+std::optional<int> Number(std::string_view text) {
   int number = 0;
-  const auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), number);
-  return error == std::errc() && end == version.data() + version.size() && number >= kVteWithRepeat;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
 }
 
 // Terminal types whose erase fills with the pen's background: xterm and the many that
@@ -29,31 +30,109 @@ bool ErasesWithBackground(std::string_view term) {
   return false;
 }
 
-}  // namespace
+// tmux calls itself "tmux..." or, in older set-ups, "screen..."; GNU screen "screen...".
+bool MultiplexerTerm(std::string_view term) { return term.starts_with("tmux") || term.starts_with("screen"); }
 
-TerminalTraits TraitsFor(const TerminalEnvironment& environment) {
+std::optional<TerminalKind> ChosenKind(std::string_view chosen) {
+  for (std::size_t i = 0; i < std::size(kTerminalNames); ++i)
+    if (chosen == kTerminalNames[i]) return static_cast<TerminalKind>(i);
+  return std::nullopt;
+}
+
+TerminalTraits TraitsOf(TerminalKind kind, std::optional<int> vteVersion, std::string_view term) {
   TerminalTraits traits;
-  const bool linuxConsole = environment.term == "linux";
-  traits.cursorShapes = !linuxConsole;
-  // The program writes to the innermost multiplexer, whatever terminal shows it: tmux
-  // repeats and erases with the pen's colour; GNU screen does neither unless told to,
-  // which the program cannot see. Outside both, the variables a terminal sets for its
-  // own shell name it; over ssh they are gone and nothing is assumed.
-  if (!environment.tmux.empty()) {
-    traits.repeat = true;
-    traits.backgroundErase = true;
-  } else if (!environment.screen.empty()) {
-    traits.repeat = false;
-    traits.backgroundErase = false;
-  } else {
-    traits.repeat = !environment.xtermVersion.empty() || VteTakesRepeat(environment.vteVersion);
-    traits.backgroundErase = ErasesWithBackground(environment.term);
+  switch (kind) {
+    case TerminalKind::kTmux:
+    case TerminalKind::kXterm:
+      traits.repeat = true;
+      traits.backgroundErase = true;
+      break;
+    case TerminalKind::kVte:
+      traits.repeat = vteVersion.value_or(kVteWithRepeat) >= kVteWithRepeat;
+      traits.backgroundErase = true;
+      break;
+    case TerminalKind::kLinux:
+      traits.cursorShapes = false;
+      traits.backgroundErase = true;
+      break;
+    case TerminalKind::kScreen:  // GNU screen repeats and erases in colour only when told to
+    case TerminalKind::kUnknown:
+      // A Linux console may still be the one that shows an unknown terminal.
+      traits.cursorShapes = term != "linux";
+      break;
   }
   return traits;
 }
 
-TerminalTraits TraitsFromEnvironment() {
-  return TraitsFor({Env("TERM"), Env("TMUX"), Env("STY"), Env("XTERM_VERSION"), Env("VTE_VERSION")});
+// The kind an answer names: XTVERSION's text, or the type in the device attributes
+// (84 'T' tmux, 83 'S' GNU screen, 65 'A' VTE). xterm says 41, as do many that imitate
+// it, so only its version text names it.
+std::optional<TerminalKind> KindFromVersion(const std::optional<std::string>& version) {
+  if (!version) return std::nullopt;
+  if (version->starts_with("tmux ")) return TerminalKind::kTmux;
+  if (version->starts_with("XTerm(")) return TerminalKind::kXterm;
+  return std::nullopt;
+}
+
+std::optional<TerminalKind> KindFromDevice(const std::optional<std::vector<int>>& device) {
+  if (!device || device->empty()) return std::nullopt;
+  switch (device->front()) {
+    case 84: return TerminalKind::kTmux;
+    case 83: return TerminalKind::kScreen;
+    case 65: return TerminalKind::kVte;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool NeedsQuery(const TerminalEnvironment& environment) {
+  if (ChosenKind(environment.chosen)) return false;
+  const std::string_view term = environment.term;
+  const bool tmux = !environment.tmux.empty();
+  const bool screen = !environment.screen.empty();
+  if (tmux && screen) return true;  // one runs inside the other; which is inside is unknown
+  if (tmux) return !MultiplexerTerm(term);
+  if (screen) return !term.starts_with("screen");
+  // A multiplexer's type without its variable: reached over ssh, or the variable cleared.
+  if (MultiplexerTerm(term)) return true;
+  const bool xterm = !environment.xtermVersion.empty();
+  const bool vte = !environment.vteVersion.empty();
+  if (xterm && vte) return true;  // one started from the other
+  // Both set TERM to xterm...; another type is a terminal started from them.
+  if (xterm || vte) return !term.starts_with("xterm");
+  return false;
+}
+
+TerminalTraits TraitsFor(const TerminalEnvironment& environment) {
+  const std::string_view term = environment.term;
+  const std::optional<int> vteVersion = Number(environment.vteVersion);
+  if (auto chosen = ChosenKind(environment.chosen)) return TraitsOf(*chosen, vteVersion, term);
+  if (NeedsQuery(environment)) return TraitsOf(TerminalKind::kUnknown, std::nullopt, term);
+  if (!environment.tmux.empty()) return TraitsOf(TerminalKind::kTmux, std::nullopt, term);
+  if (!environment.screen.empty()) return TraitsOf(TerminalKind::kScreen, std::nullopt, term);
+  if (!environment.xtermVersion.empty()) return TraitsOf(TerminalKind::kXterm, std::nullopt, term);
+  if (!environment.vteVersion.empty()) return TraitsOf(TerminalKind::kVte, vteVersion.value_or(0), term);
+  if (term == "linux") return TraitsOf(TerminalKind::kLinux, std::nullopt, term);
+  // No variable names the terminal (over ssh, say): erase in colour by its type only.
+  TerminalTraits traits = TraitsOf(TerminalKind::kUnknown, std::nullopt, term);
+  traits.backgroundErase = ErasesWithBackground(term);
+  return traits;
+}
+
+TerminalTraits TraitsFor(const TerminalEnvironment& environment, const TerminalAnswers& answers) {
+  if (!NeedsQuery(environment)) return TraitsFor(environment);
+  const auto byVersion = KindFromVersion(answers.version);
+  const auto byDevice = KindFromDevice(answers.device);
+  TerminalKind kind = byVersion.value_or(byDevice.value_or(TerminalKind::kUnknown));
+  if (byVersion && byDevice && byVersion != byDevice) kind = TerminalKind::kUnknown;  // not clear
+  std::optional<int> vteVersion;
+  if (answers.device && answers.device->size() >= 2) vteVersion = (*answers.device)[1];
+  return TraitsOf(kind, kind == TerminalKind::kVte ? vteVersion.value_or(0) : vteVersion, environment.term);
+}
+
+TerminalEnvironment EnvironmentOfProcess() {
+  return {Env("TERM"), Env("TMUX"), Env("STY"), Env("XTERM_VERSION"), Env("VTE_VERSION"), Env("TARN_TERMINAL")};
 }
 
 }  // namespace console::terminal

@@ -1,11 +1,16 @@
 // The editor's screens in a real terminal (tmux), cell by cell: every glyph, colour and
 // blinking that tmux holds matches the frame the editor draws on the scripted console for
-// the same keys (but the colours of the panels' borders, which the clock picks). tmux erases in colour and repeats, so the renderer's shortest forms are
-// all in play.
+// the same keys (but the colours of the panels' borders, which the clock picks). tmux
+// erases in colour and repeats, so the renderer's shortest forms are all in play; GNU
+// screen does neither, alone or nested with tmux.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/session.h"
@@ -106,27 +111,28 @@ std::string Differences(const std::vector<std::vector<ShownCell>>& shown, const 
 
 int RunWardesk(console::Console& con) { return wardesk::RunEditor(con, {}); }
 
-// The main menu, and the player editor with a player loaded: the keys go to the scripted
-// console and to the real editor in tmux, and each screen is compared once it shows.
-TEST(ScreenCellsE2e, EditorScreensMatchTheScriptedFramesCellByCell) {
-  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  const bench::CapturedSession scripted = bench::CaptureSession(
-      {"menu and player", RunWardesk,
-       {{"title", ""}, {"main menu", "x"}, {"player editor", "p"}, {"player 1", "F1 \"1\" Enter"},
-        {"player put away", "Esc"}, {"main menu again", "Esc"}, {"exit", "Esc"}}});
-  ASSERT_EQ(scripted.exitCode, 0);
+// Waits (polling, up to a deadline) until the pane shows `frame`; the differences left at
+// the deadline, with the pane, when it never does.
+std::string AwaitFrame(TmuxSession& session, const console::terminal::Frame& frame) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const std::string capture = session.Capture(true, true);
+    const std::string differences = Differences(ParseCapture(capture), frame);
+    if (differences.empty()) return "";
+    if (std::chrono::steady_clock::now() >= deadline) return differences + capture;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
 
-  testsupport::TempDir dir;
-  worldgen::WriteDemoWorld(dir.Path(), {});
-  TmuxSession::Options options;
-  options.workingDirectory = dir.Path();
-  options.rows = scripted.steps[3].frames.back().rows;  // the scripted console's height
-  TmuxSession session({TARN_WARDESK}, options);
+// The editor's way through the title, the main menu and the player editor with a player
+// loaded, in `session`: each screen, once its text shows, must match the scripted
+// console's cell by cell.
+void ExpectEditorScreens(TmuxSession& session, const bench::CapturedSession& scripted) {
   ASSERT_TRUE(session.WaitForText("The Editor Utility for Tarnhold Wars")) << session.Capture();
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[0].frames.back()), "");  // the title, its sparkle over
   session.SendText("x");
   ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
-  std::string capture = session.Capture(true, true);
-  EXPECT_EQ(Differences(ParseCapture(capture), scripted.steps[1].frames.back()), "") << capture;
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[1].frames.back()), "");
 
   session.SendText("p");
   ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
@@ -135,8 +141,7 @@ TEST(ScreenCellsE2e, EditorScreensMatchTheScriptedFramesCellByCell) {
   session.SendText("1");
   session.SendKeys({"Enter"});
   ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
-  capture = session.Capture(true, true);
-  EXPECT_EQ(Differences(ParseCapture(capture), scripted.steps[3].frames.back()), "") << capture;
+  EXPECT_EQ(AwaitFrame(session, scripted.steps[3].frames.back()), "");
 
   session.SendKeys({"Escape"});
   ASSERT_TRUE(session.WaitForTextGone("Player #1")) << session.Capture();
@@ -145,6 +150,87 @@ TEST(ScreenCellsE2e, EditorScreensMatchTheScriptedFramesCellByCell) {
   session.SendKeys({"Escape"});
   ASSERT_TRUE(session.WaitForExit()) << session.Capture();
   EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+bench::CapturedSession ScriptedSession() {
+  return bench::CaptureSession(
+      {"menu and player", RunWardesk,
+       {{"title", ""}, {"main menu", "x"}, {"player editor", "p"}, {"player 1", "F1 \"1\" Enter"},
+        {"player put away", "Esc"}, {"main menu again", "Esc"}, {"exit", "Esc"}}});
+}
+
+// The keys go to the scripted console and to the real editor in tmux.
+TEST(ScreenCellsE2e, EditorScreensMatchTheScriptedFramesCellByCell) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  const bench::CapturedSession scripted = ScriptedSession();
+  ASSERT_EQ(scripted.exitCode, 0);
+
+  testsupport::TempDir dir;
+  worldgen::WriteDemoWorld(dir.Path(), {});
+  TmuxSession::Options options;
+  options.workingDirectory = dir.Path();
+  options.rows = scripted.steps[3].frames.back().rows;  // the scripted console's height
+  TmuxSession session({TARN_WARDESK}, options);
+  ExpectEditorScreens(session, scripted);
+}
+
+// GNU screen neither repeats nor erases in colour unless told to, and the variables that
+// name tmux, xterm and VTE are passed on into it (and those of GNU screen into a tmux
+// started in it). The editor in GNU screen alone, in GNU screen started inside tmux, in
+// tmux started inside GNU screen, and in GNU screen under xterm's and VTE's variables
+// shows the same cells as in tmux alone, seen through an outer tmux that plays the
+// terminal.
+TEST(ScreenCellsE2e, EditorScreensMatchInGnuScreenAloneAndNestedWithTmux) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  if (!testsupport::OnPath("screen")) GTEST_SKIP() << "GNU screen is not installed";
+  const bench::CapturedSession scripted = ScriptedSession();
+  ASSERT_EQ(scripted.exitCode, 0);
+
+  testsupport::TempDir dir;
+  worldgen::WriteDemoWorld(dir.Path(), {});
+  testsupport::TempDir multiplexers;  // GNU screen's sockets (private to their owner), configurations
+  std::filesystem::permissions(multiplexers.Path(), std::filesystem::perms::owner_all);
+  const std::string screenConfig = multiplexers.Path() + "/screenrc";
+  // No start-up message, no status line, and no session left behind when the outer
+  // terminal goes away.
+  std::ofstream(screenConfig) << "startup_message off\nhardstatus off\nautodetach off\n";
+  const std::string innerTmux = multiplexers.Path() + "/inner-tmux";
+  std::ofstream(innerTmux + ".conf") << "set -g status off\n";
+
+  struct Way {
+    const char* name;
+    std::vector<std::string> command;
+  };
+  const std::vector<std::string> screen = {"screen", "-c", screenConfig};
+  auto alone = [&](std::vector<std::string> variables) {
+    std::vector<std::string> command = {"env", "-u", "TMUX"};
+    command.insert(command.end(), variables.begin(), variables.end());
+    command.insert(command.end(), screen.begin(), screen.end());
+    return command;
+  };
+  auto with = [](std::vector<std::string> command, const std::vector<std::string>& more) {
+    command.insert(command.end(), more.begin(), more.end());
+    return command;
+  };
+  const std::vector<std::string> innerTmuxCommand = {"tmux", "-S", innerTmux, "-f", innerTmux + ".conf",
+                                                     "new-session", "-c", dir.Path()};
+  const Way ways[] = {
+      {"GNU screen alone", with(alone({}), {TARN_WARDESK})},
+      {"GNU screen inside tmux", with(screen, {TARN_WARDESK})},
+      {"tmux inside GNU screen", with(with(alone({}), innerTmuxCommand), {TARN_WARDESK})},
+      {"GNU screen with xterm's and VTE's variables",
+       with(alone({"XTERM_VERSION=XTerm(390)", "VTE_VERSION=7600"}), {TARN_WARDESK})},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TmuxSession::Options options;
+    options.workingDirectory = dir.Path();
+    options.rows = scripted.steps[3].frames.back().rows;
+    options.environment["SCREENDIR"] = multiplexers.Path();
+    TmuxSession session(way.command, options);
+    ExpectEditorScreens(session, scripted);
+    testsupport::RunPiped("tmux -S '" + innerTmux + "' kill-server 2>/dev/null");  // left by a failure only
+  }
 }
 
 }  // namespace

@@ -114,15 +114,17 @@ constexpr const char* kRecorder =
 
 }  // namespace
 
-bool TmuxSession::Available() {
+bool OnPath(std::string_view program) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return false;
   std::stringstream dirs(path);
   std::string dir;
   while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/tmux").c_str(), X_OK) == 0) return true;
+    if (!dir.empty() && access((dir + "/" + std::string(program)).c_str(), X_OK) == 0) return true;
   return false;
 }
+
+bool TmuxSession::Available() { return OnPath("tmux"); }
 
 TmuxSession::TmuxSession(const std::vector<std::string>& command, const Options& options) {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarn-tmux-XXXXXX").string();

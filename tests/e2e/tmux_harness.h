@@ -87,6 +87,9 @@ class TmuxSession {
   std::filesystem::path program_;  // the command's program, to tell it from the shells
 };
 
+// True when `program` is on the PATH.
+bool OnPath(std::string_view program);
+
 // Runs a shell command line with its output into a pipe and returns that output; the
 // exit status goes to `status` when one is given (-1 when no exit code ended it).
 std::string RunPiped(const std::string& commandLine, int* status = nullptr);

@@ -257,6 +257,29 @@ TEST(KeyDecoder, UnknownAndKeylessSequencesAreDroppedWhole) {
   EXPECT_EQ(Decode({"\x1b[" + std::string(200, '1') + "~a"}), V{"CHR 97"});
 }
 
+// The answers of terminals asked what they are: a version string (DCS) and the device
+// attributes. Keys typed around them, and an answer that comes late, alone in its burst,
+// stay keys; Alt-P still comes through.
+TEST(KeyDecoder, TerminalAnswersAreNoKeys) {
+  using V = std::vector<std::string>;
+  const std::vector<std::string> answers = {
+      "\x1bP>|tmux 3.3a\x1b\\\x1b[>84;0;0c",   // tmux
+      "\x1bP>|XTerm(390)\x1b\\\x1b[>41;390;0c",  // xterm
+      "\x1b[>83;40900;0c",                      // GNU screen: no version string
+      "\x1b[>65;7600;1c",                       // VTE
+      "\x1bP1$r0m\x1b\\",                       // another DCS answer
+  };
+  for (const std::string& answer : answers) {
+    EXPECT_EQ(Decode({"x" + answer + "a"}), (V{"CHR 120", "CHR 97"})) << "input: " << Printable(answer);
+    EXPECT_EQ(Decode({"x", answer, "a"}), (V{"CHR 120", "CHR 97"})) << "input: " << Printable(answer);
+  }
+  EXPECT_EQ(Decode({"\x1bp"}), V{"EXT 25"});
+  EXPECT_EQ(Decode({"\x1bP"}), V{"EXT 25"});
+  EXPECT_EQ(Decode({"\x1bPa"}), (V{"EXT 25", "CHR 97"}));
+  EXPECT_EQ(Decode({"\x1bP>|tmux", "a"}), V{"CHR 97"});          // cut short by a pause
+  EXPECT_EQ(Decode({"\x1bP>|tmux\x1b[A"}), V{"EXT 72"});          // cut short by a key
+}
+
 TEST(KeyDecoder, Utf8MapsToCp437) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Decode({"\xc3\xa9"}), V{"CHR 130"});        // é

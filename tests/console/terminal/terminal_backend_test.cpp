@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <thread>
 
 #include "console/terminal/frame.h"
 #include "console/terminal/key_decoder.h"
+#include "console/terminal/terminal_query.h"
 #include "tests/console/terminal/vt_screen.h"
 
 namespace console::terminal {
@@ -448,6 +451,102 @@ TEST(TerminalBackend, StopAndContinueHandTheTerminalBackAndRepaint) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_TRUE(SameModes(pty.Modes(), before));
+}
+
+
+// --- Asking the terminal what it is -------------------------------------------------
+
+// GNU screen started inside tmux: both variables are set, the terminal must be asked.
+const TerminalEnvironment kNested{"screen", "/tmp/tmux-0/default,1,0", "1234.pts-0.host", "", "", ""};
+
+ScreenModel RunOfOneGlyph() {
+  ScreenModel screen(25);
+  for (int x = 1; x <= 60; ++x) screen.Put(x, 2, {'=', MakeAttr(kLightCyan, kBlue)});
+  return screen;
+}
+
+bool HasRepeat(const std::string& bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[end]))) ++end;
+    if (end > at + 2 && end < bytes.size() && bytes[end] == 'b') return true;
+  }
+  return false;
+}
+
+// Plays the terminal: waits for the question and answers it (with a key typed behind),
+// returning everything the program wrote meanwhile.
+std::thread Answer(Pty& pty, std::string answer, std::string& written) {
+  return std::thread([&pty, answer, &written] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Contains(written, "\x1b[>c") && std::chrono::steady_clock::now() < deadline) {
+      pty.WaitForOutput(50);
+      written += pty.Output();
+    }
+    pty.Type(answer);
+  });
+}
+
+TEST(TerminalBackend, AsksTheTerminalWhereTheVariablesDisagreeAndKeepsKeysTypedAhead) {
+  struct Case {
+    const char* answer;
+    bool repeat;
+  };
+  for (const Case& c : {Case{"\x1bP>|tmux 3.3a\x1b\\\x1b[>84;0;0c", true}, Case{"\x1b[>83;40900;0c", false}}) {
+    Pty pty;
+    TerminalBackend backend(pty.Slave(), pty.Slave(), kNested);
+    std::string written;
+    std::thread terminal = Answer(pty, std::string("k") + c.answer + "\x1bOP", written);
+    backend.Present(RunOfOneGlyph());
+    terminal.join();
+    written += pty.Output();
+    EXPECT_EQ(written.find("\x1b[>0q\x1b[>c"), written.find("\x1b[>0q")) << "asked once, both at once";
+    EXPECT_EQ(HasRepeat(written), c.repeat);
+    EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char('k'));
+    EXPECT_EQ(backend.ReadKey(true), KeyEvent::Extended(scan::kF1));
+    EXPECT_EQ(backend.ReadKey(false), std::nullopt);
+    backend.Present(SampleScreen());
+    EXPECT_FALSE(Contains(pty.Output(), "\x1b[>c")) << "asked only once";
+  }
+}
+
+// A terminal that answers nothing costs the wait once and gets the safe traits; an
+// answer that comes after the wait is dropped, never read as keys.
+TEST(TerminalBackend, ASilentTerminalCostsTheWaitOnceAndALateAnswerIsNoKeys) {
+  Pty pty;
+  TerminalBackend backend(pty.Slave(), pty.Slave(), kNested);
+  const auto start = std::chrono::steady_clock::now();
+  backend.Present(RunOfOneGlyph());
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, kAnswerTimeout);
+  EXPECT_LT(took, kAnswerTimeout * 5);
+  const std::string written = pty.Output();
+  EXPECT_TRUE(Contains(written, "\x1b[>0q\x1b[>c"));
+  EXPECT_FALSE(HasRepeat(written));
+  pty.Type("\x1bP>|tmux 3.3a\x1b\\\x1b[>84;0;0cq");
+  EXPECT_EQ(backend.ReadKey(true), KeyEvent::Char('q'));
+  EXPECT_EQ(backend.ReadKey(false), std::nullopt);
+}
+
+TEST(TerminalBackend, AsksNothingWhereTheVariablesAgree) {
+  struct Case {
+    TerminalEnvironment environment;
+    bool repeat;
+  };
+  const Case cases[] = {
+      {{"tmux-256color", "/tmp/tmux-0/default,1,0", "", "", "", ""}, true},
+      {{"screen", "", "1234.pts-0.host", "", "", ""}, false},
+      {{"xterm-256color", "", "", "390", "", ""}, true},
+      {{"screen", "/tmp/tmux-0/default,1,0", "1234.pts-0.host", "", "", "plain"}, false},
+  };
+  for (const Case& c : cases) {
+    Pty pty;
+    TerminalBackend backend(pty.Slave(), pty.Slave(), c.environment);
+    backend.Present(RunOfOneGlyph());
+    const std::string written = pty.Output();
+    EXPECT_FALSE(Contains(written, "\x1b[>")) << c.environment.term;
+    EXPECT_EQ(HasRepeat(written), c.repeat) << c.environment.term;
+  }
 }
 
 }  // namespace
