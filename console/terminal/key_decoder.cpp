@@ -225,17 +225,17 @@ DecodeResult DecodeSs3(SequenceReader& in, std::uint8_t extraModifiers) {
 // Precondition: `ESC P` has just been read. A device control string (a terminal's answer,
 // such as its version) is dropped whole, up to its string terminator `ESC \`. Alt-P
 // comes alone or with a key that is no parameter of such a string.
-DecodeResult DecodeDcs(ByteSource& in) {
-  auto b = in.Next(kEscTimeout);
+DecodeResult DecodeDcs(SequenceReader& in) {
+  auto b = in.Next();
   if (!b || *b < 0x20 || *b > 0x3F) {
     if (b) in.PushBack(*b);
     return Accept(KeyEvent::Extended(*AltScanCode('P')));
   }
   for (;;) {
-    b = in.Next(kEscTimeout);
+    b = in.Next();
     if (!b) return Ignore();  // cut off: dropped
     if (*b == kEsc) {
-      auto next = in.Next(kEscTimeout);
+      auto next = in.Next();
       if (next && *next == '\\') return Ignore();
       if (next) in.PushBack(*next);
       in.PushBack(kEsc);  // not a terminator: the next key starts here
