@@ -19,4 +19,8 @@ std::vector<std::string> ListRegularFiles(std::string_view dosDirectory);
 // opened for reading only. Checked.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName);
 
+// The same, but at most the first `most` bytes: a file longer than that is read no
+// further, whatever its size. Checked.
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t most);
+
 }  // namespace fileio

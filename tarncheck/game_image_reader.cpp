@@ -1,13 +1,20 @@
 #include "tarncheck/game_image_reader.h"
 
 #include <map>
+#include <optional>
 
 #include "fileio/directory_read.h"
 #include "fileio/dos_name_match.h"
+#include "fileio/file_ops.h"
+#include "gamecheck/file_bounds.h"
+#include "maps/map_file.h"
 
 namespace tarncheck {
 
 namespace {
+
+// The longest file the map test accepts: 29 units of 128 bytes, less one byte.
+constexpr std::size_t kLargestListedMap = (maps::kMapFileUnits + 1) * 128 - 1;
 
 constexpr std::string_view kDosSpecialCharacters = "!#$%&'()-@^_`{}~";
 
@@ -40,7 +47,16 @@ gamecheck::GameImage ReadGameImage(const std::string& prefix) {
     if (IsDosFileName(name)) chosen.emplace(fileio::UpperAscii(name), name);
   }
   gamecheck::GameImage image;
-  for (const auto& [key, hostName] : chosen) image.emplace(key, fileio::ReadWholeFile(prefix + hostName));
+  for (const auto& [key, hostName] : chosen) {
+    const std::string path = prefix + hostName;
+    // A file of a map's size holds a place in the Terrain Editor's file list, which the
+    // mends count; it is small, and read whole.
+    if (fileio::FileSizeIn128(path) == maps::kMapFileUnits) {
+      image.emplace(key, fileio::ReadFileStart(path, kLargestListedMap));
+    } else if (const std::optional<gamecheck::ReadBound> bound = gamecheck::ReadBoundOf(key)) {
+      image.emplace(key, fileio::ReadFileStart(path, bound->BytesToRead()));
+    }
+  }
   return image;
 }
 
