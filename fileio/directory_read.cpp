@@ -62,6 +62,11 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
 }
 
 std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t most) {
+  return ReadFileStart(dosName, [most](std::uint64_t) { return most; });
+}
+
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
+                                        const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
   int fd = -1;
   std::string hostPath;
   if (const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath)) {
@@ -77,6 +82,7 @@ std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t mo
   } else {
     // The size taken is only a first guess: a file that grows meanwhile is read on, but
     // never past `most`, whatever size the file claims.
+    const std::size_t most = mostForSize(static_cast<std::uint64_t>(info.st_size));
     bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(info.st_size), kMinimumRead), most));
     std::size_t filled = 0;
     while (filled < most) {

@@ -5,7 +5,6 @@
 
 #include "fileio/directory_read.h"
 #include "fileio/dos_name_match.h"
-#include "fileio/file_ops.h"
 #include "gamecheck/file_bounds.h"
 #include "maps/map_file.h"
 
@@ -13,8 +12,10 @@ namespace tarncheck {
 
 namespace {
 
-// The longest file the map test accepts: 29 units of 128 bytes, less one byte.
-constexpr std::size_t kLargestListedMap = (maps::kMapFileUnits + 1) * 128 - 1;
+// The map test counts a file's size in units of 128 bytes; the longest file it accepts
+// is 29 units and 127 bytes.
+constexpr std::size_t kSizeUnit = 128;
+constexpr std::size_t kLargestListedMap = (maps::kMapFileUnits + 1) * kSizeUnit - 1;
 
 constexpr std::string_view kDosSpecialCharacters = "!#$%&'()-@^_`{}~";
 
@@ -48,14 +49,16 @@ gamecheck::GameImage ReadGameImage(const std::string& prefix) {
   }
   gamecheck::GameImage image;
   for (const auto& [key, hostName] : chosen) {
-    const std::string path = prefix + hostName;
-    // A file of a map's size holds a place in the Terrain Editor's file list, which the
-    // mends count; it is small, and read whole.
-    if (fileio::FileSizeIn128(path) == maps::kMapFileUnits) {
-      image.emplace(key, fileio::ReadFileStart(path, kLargestListedMap));
-    } else if (const std::optional<gamecheck::ReadBound> bound = gamecheck::ReadBoundOf(key)) {
-      image.emplace(key, fileio::ReadFileStart(path, bound->BytesToRead()));
-    }
+    const std::optional<gamecheck::ReadBound> bound = gamecheck::ReadBoundOf(key);
+    bool taken = true;
+    std::vector<std::uint8_t> bytes = fileio::ReadFileStart(prefix + hostName, [&](std::uint64_t size) {
+      // A file of a map's size holds a place in the Terrain Editor's file list, which the
+      // mends count; it is small, and read whole.
+      if (size / kSizeUnit == maps::kMapFileUnits) return kLargestListedMap;
+      taken = bound.has_value();
+      return taken ? bound->BytesToRead() : 0;
+    });
+    if (taken) image.emplace(key, std::move(bytes));
   }
   return image;
 }
