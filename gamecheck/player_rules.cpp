@@ -216,9 +216,11 @@ std::vector<Finding> CheckAccountsNamePlayers(const GameImage& game) {
                           "no editor command frees an account: copy BANK.TN from a backup"});
       continue;
     }
+    // Deleting a player leaves his account in his name: a new player of that handle
+    // takes over its loan and fines.
     findings.push_back({std::string(common::kBankFileName), n, "the account of " + Quoted(name) + ", who is no player",
                         "wardesk: Player Editor, B (Handle) of the renamed player back to " + Quoted(name) +
-                            ", or copy BANK.TN from a backup"});
+                            "; the account of a deleted player no editor command frees: copy BANK.TN from a backup"});
   }
   return findings;
 }
