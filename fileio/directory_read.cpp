@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "fileio/dos_path.h"
 #include "fileio/file_calls.h"
@@ -57,6 +58,15 @@ std::vector<std::string> ListRegularFiles(std::string_view dosDirectory) {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
+  return ReadFileStart(dosName, std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t most) {
+  return ReadFileStart(dosName, [most](std::uint64_t) { return most; });
+}
+
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
+                                        const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
   int fd = -1;
   std::string hostPath;
   if (const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath)) {
@@ -70,9 +80,12 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
     failure = RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
     step = "taking the size of";
   } else {
-    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(info.st_size), kMinimumRead));
+    // The size taken is only a first guess: a file that grows meanwhile is read on, but
+    // never past `most`, whatever size the file claims.
+    const std::size_t most = mostForSize(static_cast<std::uint64_t>(info.st_size));
+    bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(info.st_size), kMinimumRead), most));
     std::size_t filled = 0;
-    while (true) {
+    while (filled < most) {
       const detail::IoResult result =
           detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
       filled += result.done;
@@ -82,7 +95,7 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
         break;
       }
       if (filled < bytes.size()) break;  // the end of the file
-      bytes.resize(bytes.size() * 2);
+      bytes.resize(std::min(bytes.size() * 2, most));
     }
     bytes.resize(filled);
   }

@@ -3,6 +3,7 @@
 // files, and any one file's bytes in one piece. Every step is checked: a directory or
 // file that cannot be read is a run-time error, never taken for an empty one.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,13 @@ std::vector<std::string> ListRegularFiles(std::string_view dosDirectory);
 // The bytes of the named file, read from its start to its end through a descriptor
 // opened for reading only. Checked.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName);
+
+// The same, but at most the first `most` bytes: a file longer than that is read no
+// further, whatever its size. Checked.
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t most);
+// The same with the bound chosen from the file's size as the open file gives it: one
+// open, one size, the reads and one close, each checked.
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
+                                        const std::function<std::size_t(std::uint64_t size)>& mostForSize);
 
 }  // namespace fileio

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const GameImage image = ImageOf(data, size);
   std::vector<Finding> findings = gamecheck::CheckGame(image);
   for (const Finding& f : findings) {
-    FUZZ_CHECK(image.contains(f.file) || Needed(f.file), Text(f));
+    FUZZ_CHECK(image.contains(f.file) || Needed(f.file) || f.file == gamecheck::kAllMaps, Text(f));
     FUZZ_CHECK(f.record >= -1 && !f.what.empty() && !f.mend.empty(), Text(f));
   }
   std::vector<Finding> oneByOne;

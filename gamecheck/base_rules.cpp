@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "common/name_tables.h"
+#include "gamecheck/file_bounds.h"
 #include "gamecheck/image_records.h"
 #include "gamecheck/rules.h"
 #include "gamedata/base_files.h"
@@ -71,19 +72,17 @@ std::vector<Finding> CheckBaseFiles(const GameImage& game) {
     const std::string logFile = gamedata::BaseLogFileName(n);
     const FileBytes* data = FileOf(game, dataFile);
     const bool hasLog = FileOf(game, logFile) != nullptr;
+    // A base's log file is the game's: it writes one when it has something to log, so a
+    // new base has none.
     if (gamedata::BaseExists(base)) {
       if (data == nullptr) {
         findings.push_back({kBases, n, "its data file " + dataFile + " is missing",
                             BaseCommand(n, "F4 Save Base writes a new one")});
       } else if (std::string fault = WholeRecordsFault(data->size(), gamedata::kBaseDataRecordSize,
                                                        gamedata::kBaseDataRecordCount + 1);
-                 !fault.empty()) {
+                 !fault.empty() && !OverBound(dataFile, data->size())) {  // else the bound's finding says it
         findings.push_back({dataFile, -1, std::move(fault),
                             "copy it from a backup, or remove it and " + BaseCommand(n, "F4 Save Base")});
-      }
-      if (!hasLog) {
-        findings.push_back({kBases, n, "its log file " + logFile + " is missing",
-                            "the game writes it; otherwise copy it from a backup"});
       }
     } else if (gamedata::BaseIsFree(base)) {
       for (const auto& [name, there] : {std::pair{dataFile, data != nullptr}, std::pair{logFile, hasLog}}) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Rule kRules[] = {
     {kNeededFilesWhole, Area::kFiles, CheckNeededFiles},
+    {kFilesWithinBounds, Area::kFiles, CheckFilesWithinBounds},
+    {kTextsFit, Area::kFiles, CheckTextsFit},
     {kSquadronsExist, Area::kPlayers, CheckSquadronsExist},
     {kSquadronNamesDiffer, Area::kPlayers, CheckSquadronNamesDiffer},
     {kLeadersLead, Area::kPlayers, CheckLeadersLead},

@@ -3,9 +3,12 @@
 // features on their levels.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "gamecheck/file_bounds.h"
 #include "gamecheck/image_records.h"
+#include "gamecheck/map_list.h"
 #include "gamecheck/rules.h"
 #include "maps/map_level.h"
 #include "maps/map_names.h"
@@ -53,15 +56,17 @@ Cell CellAt(std::size_t at) {
           static_cast<int>(inLevel / maps::kMapColumns) + 1};
 }
 
-std::string TerrainCommand(const std::string& map, int level, const std::string& command) {
-  std::string steps = "wardesk: Terrain Editor, F1 Load Map " + map;
+std::string TerrainCommand(const GameImage& game, const std::string& map, int level, const std::string& command) {
+  const std::optional<std::string> load = LoadMapSteps(game, map);
+  if (!load) return "the Terrain Editor does not list it, being no map of 3712 to 3839 bytes: copy it from a backup";
+  std::string steps = *load;
   if (level > 1) steps += ", + to level " + std::to_string(level);
   return steps + ", " + command;
 }
 
 // The findings of a feature that belongs once on `home` level of a wasteland map: none
 // there, one elsewhere, or a second one.
-void CheckUniqueFeature(const std::string& name, const FileBytes& bytes, std::uint8_t code,
+void CheckUniqueFeature(const GameImage& game, const std::string& name, const FileBytes& bytes, std::uint8_t code,
                         const std::string& feature, int home, bool onlyOnWasteland, std::vector<Finding>& findings) {
   const std::size_t end = static_cast<std::size_t>(WholeLevels(name, bytes)) * maps::kLevelBytes;
   const bool wasteland = IsWastelandMap(name);
@@ -71,7 +76,7 @@ void CheckUniqueFeature(const std::string& name, const FileBytes& bytes, std::ui
     const Cell cell = CellAt(at);
     const std::string where = "on level " + std::to_string(cell.level) + " at " + cell.Text();
     const std::string mend =
-        TerrainCommand(name, cell.level, "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
+        TerrainCommand(game, name, cell.level, "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
     if (++found > 1) {
       findings.push_back({name, cell.level, "a second " + feature + ", " + where, mend});
     } else if (!wasteland && onlyOnWasteland) {
@@ -82,7 +87,7 @@ void CheckUniqueFeature(const std::string& name, const FileBytes& bytes, std::ui
   }
   if (found == 0 && wasteland && WholeLevels(name, bytes) >= home) {
     findings.push_back({name, home, "no " + feature + " on level " + std::to_string(home),
-                        TerrainCommand(name, home, "F2 Edit Map, place the " + feature + ", F4 Save Map")});
+                        TerrainCommand(game, name, home, "F2 Edit Map, place the " + feature + ", F4 Save Map")});
   }
 }
 
@@ -90,6 +95,14 @@ void CheckUniqueFeature(const std::string& name, const FileBytes& bytes, std::ui
 
 std::vector<Finding> CheckMapsWhole(const GameImage& game) {
   std::vector<Finding> findings;
+  // The game plays on a wasteland map; gridsplit leaves only the level files of each.
+  bool wasteland = false;
+  ForEachMap(game, [&](const std::string& name, const FileBytes&) { wasteland = wasteland || IsWastelandMap(name); });
+  if (!wasteland) {
+    findings.push_back({std::string(kAllMaps), -1, "no wasteland map in the game directory: the game has no map to play on",
+                        "copy the maps from a backup, or wardesk: Terrain Editor, F3 Make New Map and place its "
+                        "Complex, Hydrite Prison and Airforce Base"});
+  }
   ForEachMap(game, [&](const std::string& name, const FileBytes& bytes) {
     const bool prisons = maps::IsPrisonsMap(name, NameRule::kWholeName);
     const std::size_t levels = static_cast<std::size_t>(maps::MapLevelCount(name, NameRule::kWholeName));
@@ -97,7 +110,7 @@ std::vector<Finding> CheckMapsWhole(const GameImage& game) {
     // The prison map is read by name, whatever follows its three levels; any other map
     // must have the size of five levels to be listed at all.
     const bool whole = prisons ? size >= levels * maps::kLevelBytes : size == maps::kFiveLevelMapBytes;
-    if (whole) return;
+    if (whole || OverBound(name, size)) return;  // a map too long is the files area's finding
     findings.push_back({name, -1,
                         std::to_string(size) + " bytes, not " + (prisons ? "three" : "five") + " whole levels of " +
                             std::to_string(maps::kLevelBytes) + " bytes",
@@ -123,7 +136,7 @@ std::vector<Finding> CheckTerrainKnown(const GameImage& game) {
       findings.push_back({name, level,
                           std::to_string(unknown) + " cells of no known terrain, the first code " +
                               std::to_string(bytes[first]) + " at " + CellAt(first).Text(),
-                          TerrainCommand(name, level, "F4 Save Map: the load makes them Radiation Mound")});
+                          TerrainCommand(game, name, level, "F4 Save Map: the load makes them Radiation Mound")});
     }
   });
   return findings;
@@ -132,7 +145,7 @@ std::vector<Finding> CheckTerrainKnown(const GameImage& game) {
 std::vector<Finding> CheckComplexInPlace(const GameImage& game) {
   std::vector<Finding> findings;
   ForEachMap(game, [&](const std::string& name, const FileBytes& bytes) {
-    CheckUniqueFeature(name, bytes, maps::kComplexCode, "Complex", 1, true, findings);
+    CheckUniqueFeature(game, name, bytes, maps::kComplexCode, "Complex", 1, true, findings);
   });
   return findings;
 }
@@ -141,13 +154,13 @@ std::vector<Finding> CheckFeaturesInPlace(const GameImage& game) {
   std::vector<Finding> findings;
   ForEachMap(game, [&](const std::string& name, const FileBytes& bytes) {
     if (!IsWastelandMap(name)) return;
-    CheckUniqueFeature(name, bytes, maps::kPrisonCode, "Hydrite Prison", 3, false, findings);
+    CheckUniqueFeature(game, name, bytes, maps::kPrisonCode, "Hydrite Prison", 3, false, findings);
     const int levels = WholeLevels(name, bytes);
     if (levels >= maps::kMaxMapLevels) {
       const auto level5 = bytes.begin() + maps::LevelOffset(maps::kMaxMapLevels);
       if (std::find(level5, level5 + maps::kLevelBytes, maps::kAirBaseCode) == level5 + maps::kLevelBytes) {
         findings.push_back({name, maps::kMaxMapLevels, "no Airforce Base on level 5",
-                            TerrainCommand(name, maps::kMaxMapLevels, "F2 Edit Map, place an Airforce Base, F4 Save Map")});
+                            TerrainCommand(game, name, maps::kMaxMapLevels, "F2 Edit Map, place an Airforce Base, F4 Save Map")});
       }
     }
     // The cell directly above the Complex on level 1 holds plain terrain.
@@ -162,7 +175,7 @@ std::vector<Finding> CheckFeaturesInPlace(const GameImage& game) {
     findings.push_back({name, 1,
                         "code " + std::to_string(above) + " above the Complex, at " +
                             CellAt(at - maps::kMapColumns).Text(),
-                        TerrainCommand(name, 1, "F4 Save Map: the load puts Barren Wasteland there")});
+                        TerrainCommand(game, name, 1, "F4 Save Map: the load puts Barren Wasteland there")});
   });
   return findings;
 }

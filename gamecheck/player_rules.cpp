@@ -134,6 +134,23 @@ std::vector<Finding> CheckLeadersLead(const GameImage& game) {
                         "wardesk: Player Editor, B (Handle) of its renamed leader back to " + Quoted(leader) +
                             ", or copy SQUADRON.TN from a backup"});
   }
+  // A squadron's leader holds its leader byte: he alone can disband it.
+  std::set<int> led;
+  ForEachPlayer(game, [&](int, const PlayerRecord& player) {
+    const int value = Get(player, PlayerRecord::kSquadron);
+    if (LeaderByte(value)) led.insert(SquadronOfByte(value));
+  });
+  for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
+    const auto record = RecordAt<SquadronRecord>(squadrons, n);
+    if (!record || Get(*record, SquadronRecord::kSquadronName).empty() || led.contains(n)) continue;
+    const std::string leader = Get(*record, SquadronRecord::kLeaderName);
+    if (!handles.PlayerOf(leader)) continue;  // said above: its leader is no player
+    findings.push_back({kSquadrons, n,
+                        "no player holds its leader byte " + std::to_string(n + gamedata::kSquadronLeaderOffset) +
+                            ", not even its leader " + Quoted(leader) + ": nobody can disband it",
+                        "no editor command makes a player its leader: copy USERFILE.TN and SQUADRON.TN from a "
+                        "backup"});
+  }
   return findings;
 }
 
@@ -183,14 +200,27 @@ std::vector<Finding> CheckAccountsNamePlayers(const GameImage& game) {
   const PlayerHandles handles(game);
   if (!handles.HasPlayers()) return findings;
   const FileBytes* bank = FileOf(game, common::kBankFileName);
+  std::map<std::string, int> first;
   for (int n = gamedata::kFirstAccount; n <= gamedata::kLastAccount; ++n) {
     const auto account = RecordAt<BankAccount>(bank, n);
     if (!account) continue;
     const std::string name = Get(*account, BankAccount::kAccountName);
-    if (name == gamedata::kFreeAccountName || handles.PlayerOf(name)) continue;
+    if (name == gamedata::kFreeAccountName) continue;
+    if (handles.PlayerOf(name)) {
+      // The game and the loan screen find an account by its name, the first one first.
+      const auto [at, isNew] = first.emplace(name, n);
+      if (isNew) continue;
+      findings.push_back({std::string(common::kBankFileName), n,
+                          "a second account of " + Quoted(name) + ", after record " + std::to_string(at->second) +
+                              ": the game finds only the first",
+                          "no editor command frees an account: copy BANK.TN from a backup"});
+      continue;
+    }
+    // Deleting a player leaves his account in his name: a new player of that handle
+    // takes over its loan and fines.
     findings.push_back({std::string(common::kBankFileName), n, "the account of " + Quoted(name) + ", who is no player",
                         "wardesk: Player Editor, B (Handle) of the renamed player back to " + Quoted(name) +
-                            ", or copy BANK.TN from a backup"});
+                            "; the account of a deleted player no editor command frees: copy BANK.TN from a backup"});
   }
   return findings;
 }

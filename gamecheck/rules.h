@@ -21,6 +21,8 @@ struct Rule {
 
 // Files.
 inline constexpr std::string_view kNeededFilesWhole = "the needed files present, whole and long enough";
+inline constexpr std::string_view kFilesWithinBounds = "no file longer than its kind holds";
+inline constexpr std::string_view kTextsFit = "every text within its capacity";
 // Players and their companion files.
 inline constexpr std::string_view kSquadronsExist = "squadron numbers name existing squadrons";
 inline constexpr std::string_view kSquadronNamesDiffer = "no two squadrons with one name";
@@ -44,6 +46,9 @@ inline constexpr std::string_view kFeaturesInPlace = "the features on their leve
 inline constexpr std::string_view kSettingsWhole = "the settings files whole";
 inline constexpr std::string_view kTournamentAgrees = "the tournament flag and marker agree";
 
+// The place of a finding about the maps as a whole rather than one file.
+inline constexpr std::string_view kAllMaps = "*.MAP";
+
 // Every rule, in the order CheckGame runs them.
 std::span<const Rule> Rules();
 
@@ -52,6 +57,8 @@ std::vector<Finding> CheckRule(std::string_view name, const GameImage& game);
 
 // The rules of each area, defined in the area's own file.
 std::vector<Finding> CheckNeededFiles(const GameImage& game);
+std::vector<Finding> CheckFilesWithinBounds(const GameImage& game);
+std::vector<Finding> CheckTextsFit(const GameImage& game);
 std::vector<Finding> CheckSquadronsExist(const GameImage& game);
 std::vector<Finding> CheckSquadronNamesDiffer(const GameImage& game);
 std::vector<Finding> CheckLeadersLead(const GameImage& game);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/name_tables.h"
+#include "gamecheck/file_bounds.h"
 #include "gamecheck/image_records.h"
 #include "gamecheck/rules.h"
 #include "gamedata/control_record.h"
@@ -31,7 +32,7 @@ std::vector<Finding> CheckSettingsWhole(const GameImage& game) {
                                                               {common::kControlFileName, gamedata::kControlRecordSize}};
   for (const auto& [name, size] : records) {
     const FileBytes* bytes = FileOf(game, name);
-    if (bytes == nullptr) continue;  // the files area lists it as missing
+    if (bytes == nullptr || OverBound(name, bytes->size())) continue;  // the files area says it
     if (std::string fault = WholeRecordsFault(bytes->size(), size, 1); !fault.empty()) {
       findings.push_back({std::string(name), -1, std::move(fault),
                           "copy it from a backup: the Wastelands Editor saves only a whole record it has read"});
@@ -39,7 +40,8 @@ std::vector<Finding> CheckSettingsWhole(const GameImage& game) {
   }
   // Every save writes the settings as whole lines; a file that stops inside a line, or
   // holds a NUL, was cut or damaged on the way.
-  if (const FileBytes* settings = FileOf(game, kZuverirSettings); settings != nullptr && !settings->empty()) {
+  if (const FileBytes* settings = FileOf(game, kZuverirSettings);
+      settings != nullptr && !settings->empty() && !OverBound(kZuverirSettings, settings->size())) {
     const std::string mend = "zuverir: Create Example Batch File, check the twelve items and save them";
     if (settings->back() != '\n') {
       findings.push_back({kZuverirSettings, -1, "its last line has no line end: the file was cut", mend});

@@ -1,13 +1,21 @@
 #include "tarncheck/game_image_reader.h"
 
 #include <map>
+#include <optional>
 
 #include "fileio/directory_read.h"
 #include "fileio/dos_name_match.h"
+#include "gamecheck/file_bounds.h"
+#include "maps/map_file.h"
 
 namespace tarncheck {
 
 namespace {
+
+// The map test counts a file's size in units of 128 bytes; the longest file it accepts
+// is 29 units and 127 bytes.
+constexpr std::size_t kSizeUnit = 128;
+constexpr std::size_t kLargestListedMap = (maps::kMapFileUnits + 1) * kSizeUnit - 1;
 
 constexpr std::string_view kDosSpecialCharacters = "!#$%&'()-@^_`{}~";
 
@@ -40,7 +48,18 @@ gamecheck::GameImage ReadGameImage(const std::string& prefix) {
     if (IsDosFileName(name)) chosen.emplace(fileio::UpperAscii(name), name);
   }
   gamecheck::GameImage image;
-  for (const auto& [key, hostName] : chosen) image.emplace(key, fileio::ReadWholeFile(prefix + hostName));
+  for (const auto& [key, hostName] : chosen) {
+    const std::optional<gamecheck::ReadBound> bound = gamecheck::ReadBoundOf(key);
+    bool taken = true;
+    std::vector<std::uint8_t> bytes = fileio::ReadFileStart(prefix + hostName, [&](std::uint64_t size) {
+      // A file of a map's size holds a place in the Terrain Editor's file list, which the
+      // mends count; it is small, and read whole.
+      if (size / kSizeUnit == maps::kMapFileUnits) return kLargestListedMap;
+      taken = bound.has_value();
+      return taken ? bound->BytesToRead() : 0;
+    });
+    if (taken) image.emplace(key, std::move(bytes));
+  }
   return image;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A game directory read into memory for the checks: every regular file whose name is a
-// DOS name (up to eight characters, a dot and up to three more), keyed by that name in
-// upper case, with its bytes. Nothing is written, created or renamed.
+// A game directory read into memory for the checks: the regular files whose name is a
+// DOS name (up to eight characters, a dot and up to three more) that the checks judge,
+// each up to its kind's bound, and the files the Terrain Editor lists as maps, keyed by
+// that name in upper case. Other files are not read. Nothing is written, created or renamed.
 #include <string>
 #include <string_view>
 

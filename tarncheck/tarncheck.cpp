@@ -8,6 +8,7 @@
 #include "fileio/file_ops.h"
 #include "fileio/halt.h"
 #include "gamecheck/check_game.h"
+#include "gamecheck/file_bounds.h"
 #include "tarncheck/arguments.h"
 #include "tarncheck/game_directory.h"
 #include "tarncheck/game_image_reader.h"
@@ -22,8 +23,8 @@ constexpr std::array<std::string_view, 14> kUsage = {
     "",
     "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]",
     "",
-    "Reads every file of GAMEDIR (without one: the game directory that TNCONFIG.DAT in the",
-    "current directory names) and writes one line for each fault found: the file, the",
+    "Reads the game files of GAMEDIR (without one: the game directory that TNCONFIG.DAT in",
+    "the current directory names) and writes one line for each fault found: the file, the",
     "record, what is wrong and which editor command mends it. Nothing is written.",
     "",
     "  --quiet, -q       the count of findings alone",
@@ -70,7 +71,8 @@ void TakeTournamentFiles(gamecheck::GameImage& image, const Arguments& args, con
   image.erase(std::string(kSettings));
   image.erase(std::string(kMarker));
   if (fileio::FilePresent(runPrefix + std::string(kSettings))) {
-    image.emplace(kSettings, fileio::ReadWholeFile(runPrefix + std::string(kSettings)));
+    image.emplace(kSettings, fileio::ReadFileStart(runPrefix + std::string(kSettings),
+                                                   gamecheck::ReadBoundOf(kSettings)->BytesToRead()));
   }
   const std::string marker = runPrefix + std::string(kMarker);
   if (fileio::FilePresent(marker) && fileio::IsHidden(marker)) image.emplace(kMarker, std::vector<std::uint8_t>{});

@@ -1,7 +1,7 @@
 #pragma once
-// tarncheck: a read-only health check of a game directory. It reads every file of the
-// directory, hands the bytes to the checks of gamecheck and writes one line for each
-// finding, then a line with their count.
+// tarncheck: a read-only health check of a game directory. It reads the files the checks
+// of gamecheck judge, each up to its bound, hands the bytes to them and writes one line
+// for each finding, then a line with their count.
 #include <functional>
 #include <string>
 #include <string_view>

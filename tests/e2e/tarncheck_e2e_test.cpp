@@ -23,7 +23,7 @@ const std::string kSquadronLine =
     "Mend: wardesk: Player Editor, F1 Load Player 2, V (Squadron #)";
 
 // A demo game with two kinds of damage: player 2 in squadron 3, which is empty, and a
-// base's log file gone.
+// base's data file gone.
 class TarncheckE2e : public ::testing::Test {
  protected:
   TarncheckE2e() {
@@ -31,7 +31,7 @@ class TarncheckE2e : public ::testing::Test {
     std::vector<std::uint8_t> players = game.ReadFile("USERFILE.TN");
     players[2 * gamedata::kPlayerRecordSize + 175] = 3;
     game.WriteFile("USERFILE.TN", players);
-    std::remove(game.File("BASE9LG.TN").c_str());
+    std::remove(game.File("BASE9.TN").c_str());
   }
   // The run in tmux, once it has ended; its screen with colours. A shell writes an empty
   // line first and then becomes tarncheck: tmux scrolls a dead pane up a row, and the
@@ -83,8 +83,8 @@ TEST_F(TarncheckE2e, ThroughAPipePlainLinesAndTheExitCodes) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(report,
             kSquadronLine + "\n"
-            "BASES.TN record 9: its log file BASE9LG.TN is missing. "
-            "Mend: the game writes it; otherwise copy it from a backup\n"
+            "BASES.TN record 9: its data file BASE9.TN is missing. "
+            "Mend: wardesk: Base Editor, F1 Load Base 9, F4 Save Base writes a new one\n"
             "2 findings.\n");
 
   EXPECT_EQ(RunPiped(program + "--quiet '" + game.Path() + "'", &status), "2 findings.\n");

@@ -47,5 +47,30 @@ TEST_F(DirectoryReadTest, AWholeFileOfAnySize) {
   EXPECT_EQ(ThrownNumber([] { ReadWholeFile("DIR.TN"); }), fileio::error::kAccessDenied);
 }
 
+// The start of a file up to a bound, taken from the file's size or given: a file longer
+// than the bound is read no further, one shorter whole, one of many gigabytes (sparse)
+// at no cost.
+TEST_F(DirectoryReadTest, TheStartOfAFileUpToItsBound) {
+  std::vector<std::uint8_t> large(10000);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
+  dir_.WriteFile("LARGE.TN", large);
+  EXPECT_EQ(fileio::ReadFileStart("LARGE.TN", 4097), std::vector<std::uint8_t>(large.begin(), large.begin() + 4097));
+  EXPECT_EQ(fileio::ReadFileStart("LARGE.TN", 20000), large);
+  EXPECT_TRUE(fileio::ReadFileStart("LARGE.TN", 0).empty());
+
+  std::uint64_t seen = 0;
+  const auto half = [&seen](std::uint64_t size) {
+    seen = size;
+    return static_cast<std::size_t>(size / 2);
+  };
+  EXPECT_EQ(fileio::ReadFileStart("large.tn", half).size(), 5000u);
+  EXPECT_EQ(seen, 10000u);
+
+  dir_.WriteFile("HUGE.ZIP", std::vector<std::uint8_t>{});
+  std::filesystem::resize_file(dir_.File("HUGE.ZIP"), std::uintmax_t{16} << 30);
+  EXPECT_EQ(fileio::ReadFileStart("HUGE.ZIP", 100), std::vector<std::uint8_t>(100, 0));
+  EXPECT_EQ(ThrownNumber([] { fileio::ReadFileStart("ABSENT.TN", 10); }), fileio::error::kFileNotFound);
+}
+
 }  // namespace
 }  // namespace fileio_test

@@ -79,6 +79,31 @@ const DamageCase kCases[] = {
      {{"BANK.TN", -1, "99 records, fewer than the 100 the game needs", kBackup}}},
     {"the monster file one record short", [](GameImage& g) { g.at("MONSTERS.DAT").resize(300 * 631); },
      {{"MONSTERS.DAT", -1, "300 records, fewer than the 301 the game needs", kBackup}}},
+    {"the player file longer than the records the game uses", [](GameImage& g) { g.at("USERFILE.TN").resize(30301); },
+     {{"USERFILE.TN", -1, "longer than 101 records of 300 bytes, the most a file of its kind holds: the rest is not read",
+       kBackup}}},
+    {"a map longer than five levels", [](GameImage& g) { g.at("KESSARN.MAP").resize(3800); },
+     {{"KESSARN.MAP", -1, "longer than 5 levels of 750 bytes, the most a file of its kind holds: the rest is not read",
+       kBackup}}},
+    {"a base's data file longer than its records", [](GameImage& g) { g.at("BASE9.TN").resize(1313 + 13); },
+     {{"BASE9.TN", -1, "longer than 101 records of 13 bytes, the most a file of its kind holds: the rest is not read",
+       kBackup}}},
+    // The tournament lock-out appends plain text lines; the next news line goes over them.
+    {"the lock-out's text lines at the end of the news log",
+     [](GameImage& g) {
+       const std::string lines = " \r\n\xb2\xb1\xb0 Sysop attempted to load up WARDESK during a tournament game!\r\n\r\n";
+       g.at("FRONTIER.TN").insert(g.at("FRONTIER.TN").end(), lines.begin(), lines.end());
+     },
+     {}},
+    {"a text whose length byte is above its capacity",
+     [](GameImage& g) {
+       g.at("USERFILE.TN")[2 * 300 + 21] = 31;  // the real name holds 30
+       g.at("MONSTERS.DAT")[52 * 631 + 347 + 71] = 200;  // talk line 2 holds 70
+     },
+     {{"MONSTERS.DAT", 52, "the length byte of its Talk line 2 is 200, above the 70 characters it holds: "
+       "the game reads on into the bytes behind it", kBackup},
+      {"USERFILE.TN", 2, "the length byte of its RealName is 31, above the 30 characters it holds: "
+       "the game reads on into the bytes behind it", "wardesk: Player Editor, F1 Load Player 2, A (Real Name)"}}},
     // Players.
     {"a member of an empty squadron", [](GameImage& g) { SetSquadronByte(g, 2, 3); },
      {{"USERFILE.TN", 2, "squadron byte 3, but squadron 3 is empty", "wardesk: Player Editor, F1 Load Player 2, V"}}},
@@ -118,6 +143,17 @@ const DamageCase kCases[] = {
                                          [](auto& a) { Set(a, gamedata::BankAccount::kAccountName, "GHOST"); });
      },
      {{"BANK.TN", 5, "the account of \"GHOST\", who is no player", "wardesk: Player Editor, B (Handle)"}}},
+    {"a second bank account of one player",
+     [](GameImage& g) {
+       EditRecord<gamedata::BankAccount>(g, "BANK.TN", 9,
+                                         [](auto& a) { Set(a, gamedata::BankAccount::kAccountName, "CAPTAIN ZERO"); });
+     },
+     {{"BANK.TN", 9, "a second account of \"CAPTAIN ZERO\", after record 4: the game finds only the first",
+       "no editor command frees an account"}}},
+    {"a squadron whose leader byte no player holds", [](GameImage& g) { SetSquadronByte(g, 25, 5); },
+     {{"SQUADRON.TN", 5,
+       "no player holds its leader byte 15, not even its leader \"SANDPIPER\": nobody can disband it",
+       "no editor command makes a player its leader"}}},
     {"two players with one handle",
      [](GameImage& g) { EditPlayer(g, 2, [](auto& p) { Set(p, gamedata::PlayerRecord::kHandle, "VIPER"); }); },
      {{"USERFILE.TN", 10, "has the handle \"VIPER\" of player 2", "wardesk: Player Editor, F1 Load Player 10, B"}}},
@@ -147,8 +183,8 @@ const DamageCase kCases[] = {
      {{"BASES.TN", 9, "owned by \"GHOST\", who is no player", "wardesk: Base Editor, F1 Load Base 9, B"}}},
     {"a base's data file missing", [](GameImage& g) { g.erase("BASE9.TN"); },
      {{"BASES.TN", 9, "its data file BASE9.TN is missing", "wardesk: Base Editor, F1 Load Base 9, F4"}}},
-    {"a base's log file missing", [](GameImage& g) { g.erase("BASE9LG.TN"); },
-     {{"BASES.TN", 9, "its log file BASE9LG.TN is missing", "the game writes it"}}},
+    // The game writes a base's log file; a base made in the editor has none yet.
+    {"a base without its log file", [](GameImage& g) { g.erase("BASE9LG.TN"); }, {}},
     {"a base's data file cut", [](GameImage& g) { g.at("BASE9.TN").resize(1305); },
      {{"BASE9.TN", -1, "1305 bytes is no whole number of 13-byte records", "copy it from a backup"}}},
     {"a free record's files left behind",
@@ -161,6 +197,21 @@ const DamageCase kCases[] = {
     // Maps.
     {"a map cut inside level 5", [](GameImage& g) { g.at("KESSARN.MAP").resize(3000 + 10); },
      {{"KESSARN.MAP", -1, "3010 bytes, not five whole levels of 750 bytes", kBackup}}},
+    {"every map gone, split into level files",
+     [](GameImage& g) {
+       std::erase_if(g, [](const auto& file) { return file.first.ends_with(".MAP"); });
+       g["KESSARN.MP1"] = std::vector<std::uint8_t>(750, 6);
+     },
+     {{"*.MAP", -1, "no wasteland map in the game directory: the game has no map to play on", "copy the maps"}}},
+    // The file list shows 45 maps a page, in name order: 45 maps before AFBS.MAP, DROVALT.MAP
+    // and KESSARN.MAP put it 48th, on page 2.
+    {"a map on the second page of the file list",
+     [](GameImage& g) {
+       for (int n = 0; n < 45; ++n) g["A" + std::to_string(10 + n) + ".MAP"] = g.at("KESSARN.MAP");
+       Cell(g, "KESSARN.MAP", 1, 10, 7) = 6;
+     },
+     {{"KESSARN.MAP", 1, "no Complex on level 1",
+       "wardesk: Terrain Editor, F1 Load Map, PgDn to page 2, KESSARN.MAP, F2 Edit Map, place the Complex"}}},
     {"the prison map cut", [](GameImage& g) { g.at("PRISONS.MAP").resize(2000); },
      {{"PRISONS.MAP", -1, "2000 bytes, not three whole levels of 750 bytes", kBackup}}},
     {"cells of no known terrain",
@@ -228,7 +279,8 @@ TEST(CheckGameTest, EachDamageIsFoundWithItsFindings) {
     GameImage game = DemoImage();
     c.damage(game);
     const std::vector<Finding> findings = CheckGame(game);
-    ASSERT_EQ(findings.size(), c.findings.size()) << Describe(findings);
+    EXPECT_EQ(findings.size(), c.findings.size()) << Describe(findings);
+    if (findings.size() != c.findings.size()) continue;
     for (std::size_t i = 0; i < findings.size(); ++i) {
       EXPECT_EQ(findings[i].file, c.findings[i].file);
       EXPECT_EQ(findings[i].record, c.findings[i].record);

@@ -1,7 +1,10 @@
 // tarncheck on demo game directories, whole and damaged, run in-process through the
 // program frame as the program runs.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -140,25 +143,70 @@ TEST(TarncheckNames, DosNamesOnly) {
   }
 }
 
-TEST_F(TarncheckTest, TheImageHoldsEveryDosFileByItsUpperCaseName) {
-  const auto worldFiles = static_cast<std::size_t>(
-      std::distance(std::filesystem::directory_iterator(game.Path()), std::filesystem::directory_iterator()));
+// The image holds the files the checks judge, and the files of a map's size, which hold a
+// place in the Terrain Editor's file list; other files are not read.
+TEST_F(TarncheckTest, TheImageHoldsTheJudgedFilesByTheirUpperCaseNames) {
   game.WriteFile("notes.txt", std::string("sysop notes"));
-  game.WriteFile("Notes.Txt", std::string("an older copy"));
   game.WriteFile("README.markdown", std::string("not a DOS name"));
+  game.WriteFile("kessarn.map", std::string("an older copy"));
+  game.WriteFile("OLDMAP.BAK", game.ReadFile("KESSARN.MAP"));
   std::filesystem::create_directory(game.File("OLDMAPS"));
-  std::filesystem::create_symlink(game.File("SHIP.TN"), game.File("SHIPCOPY.TN"));
+  std::filesystem::create_symlink(game.File("VUVIRED.MAP"), game.File("VUCOPY.MAP"));
 
   const gamecheck::GameImage image = ReadGameImage(game.Path() + "/");
   EXPECT_EQ(image.at("USERFILE.TN"), game.ReadFile("USERFILE.TN"));
-  EXPECT_EQ(image.at("VUVIRED.MAP"), game.ReadFile("VUVIRED.MAP"));
-  EXPECT_EQ(image.at("SHIPCOPY.TN"), game.ReadFile("SHIP.TN"));
-  // Of two spellings the resolver takes the lowest in byte order, "Notes.Txt".
-  const std::vector<std::uint8_t> older = game.ReadFile("Notes.Txt");
-  EXPECT_EQ(image.at("NOTES.TXT"), older);
-  EXPECT_EQ(image.count("README.MARKDOWN"), 0u);
-  EXPECT_EQ(image.count("OLDMAPS"), 0u);
-  EXPECT_EQ(image.size(), worldFiles + 2);  // NOTES.TXT and SHIPCOPY.TN
+  EXPECT_EQ(image.at("VUCOPY.MAP"), game.ReadFile("VUVIRED.MAP"));
+  EXPECT_EQ(image.at("OLDMAP.BAK"), game.ReadFile("KESSARN.MAP"));
+  // Of two spellings the resolver takes the lowest in byte order, "KESSARN.MAP".
+  EXPECT_EQ(image.at("KESSARN.MAP"), game.ReadFile("KESSARN.MAP"));
+  // Only the presence of the news log and a base's log file is judged.
+  EXPECT_TRUE(image.at("FRONTIER.TN").empty());
+  EXPECT_TRUE(image.at("BASE9LG.TN").empty());
+  for (const char* unread : {"NOTES.TXT", "README.MARKDOWN", "OLDMAPS", "TNCONFIG.DAT", "FAME.DAT", "SUPPLY.TN"}) {
+    EXPECT_EQ(image.count(unread), 0u) << unread;
+  }
+}
+
+// Files of many gigabytes (sparse: they cost no disk) are read no further than the bound
+// of their kind: the check ends with a finding for each file too long, and the memory
+// it takes stays small. The run is a child process, so that its peak memory is its own;
+// outside the address sanitizer, which reserves much address space, the child may not
+// even reserve more than 1 GB.
+TEST_F(TarncheckTest, HugeFilesAreReadOnlyUpToTheirBound) {
+  constexpr off_t kEightGigabytes = off_t{8} << 30;
+  for (const char* name : {"BACKUP.ZIP", "USERFILE.TN", "KESSARN.MAP", "BASE9.TN", "MESSAGES.TN", "FRONTIER.TN"}) {
+    if (!std::filesystem::exists(game.File(name))) game.WriteFile(name, std::string());
+    ASSERT_EQ(::truncate(game.File(name).c_str(), kEightGigabytes), 0) << name;
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{rlim_t{1} << 30, rlim_t{1} << 30};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    int code = 99;
+    try {
+      code = RunIn(game.Path(), {game.Path()}).exitCode;
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kFindings);
+  EXPECT_LT(usage.ru_maxrss, 400L * 1024) << "peak resident KiB";  // the bounds read are 120 MB at most
+
+  const Outcome run = RunIn(game.Path(), {game.Path()});
+  const std::string tail = ", the most a file of its kind holds: the rest is not read. Mend: no editor command mends "
+                           "it: copy it from a backup";
+  EXPECT_EQ(Lines(run.text), (std::vector<std::string>{"BASE9.TN: longer than 101 records of 13 bytes" + tail,
+                                                        "KESSARN.MAP: longer than 5 levels of 750 bytes" + tail,
+                                                        "MESSAGES.TN: longer than 65535 records of 1705 bytes" + tail,
+                                                        "USERFILE.TN: longer than 101 records of 300 bytes" + tail,
+                                                        "4 findings."}));
 }
 
 TEST_F(TarncheckTest, ASoundGameHasNoFindings) {
@@ -326,9 +374,9 @@ TEST(TarncheckDamage, EachKindIsFoundWithItsLine) {
        {"BASES.TN record 9: owned by \"#EXADECIMAL\", who is no player. "
         "Mend: wardesk: Base Editor, F1 Load Base 9, B (Owner)",
         "1 finding."}},
-      {"a base's log file gone", [](const TempDir& game) { std::filesystem::remove(game.File("BASE9LG.TN")); },
-       {"BASES.TN record 9: its log file BASE9LG.TN is missing. "
-        "Mend: the game writes it; otherwise copy it from a backup",
+      {"a base's data file gone", [](const TempDir& game) { std::filesystem::remove(game.File("BASE9.TN")); },
+       {"BASES.TN record 9: its data file BASE9.TN is missing. "
+        "Mend: wardesk: Base Editor, F1 Load Base 9, F4 Save Base writes a new one",
         "1 finding."}},
       {"a map without its Complex",
        [](const TempDir& game) { Poke(game, "KESSARN.MAP", maps::LevelOffset(1) + maps::CellIndex(10, 7), 6); },
