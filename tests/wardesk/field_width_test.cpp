@@ -227,20 +227,29 @@ TEST_P(DamagedRecordTest, ValueStaysInsideItsField) {
   }
 }
 
-// Looking at every damaged value and leaving without a save writes none of them back.
-TEST_P(DamagedRecordTest, LeavingWithoutSavingKeepsTheDamagedBytes) {
-  const DamageCase& c = GetParam();
-  if (c.leave.empty()) {
-    GTEST_SKIP() << "this screen writes its files when it is left";
+// The cases whose screens write nothing when they are left.
+std::vector<DamageCase> CasesLeftWithoutWriting() {
+  std::vector<DamageCase> cases;
+  for (const DamageCase& c : Cases()) {
+    if (!c.leave.empty()) cases.push_back(c);
   }
+  return cases;
+}
+
+class LeavingDamagedRecordTest : public DamagedRecordTest {};
+
+// Looking at every damaged value and leaving without a save writes none of them back.
+TEST_P(LeavingDamagedRecordTest, KeepsTheDamagedBytes) {
+  const DamageCase& c = GetParam();
   c.damage(dir);
   const GameFiles damaged = DataFiles();
   EXPECT_EQ(Run(c.keys + " " + c.leave), 0);
   EXPECT_EQ(DataFiles(), damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, DamagedRecordTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& param) { return std::string(param.param.name); });
+const auto kCaseName = [](const auto& param) { return std::string(param.param.name); };
+INSTANTIATE_TEST_SUITE_P(Fields, DamagedRecordTest, ::testing::ValuesIn(Cases()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Fields, LeavingDamagedRecordTest, ::testing::ValuesIn(CasesLeftWithoutWriting()), kCaseName);
 
 }  // namespace
 }  // namespace wardesk
