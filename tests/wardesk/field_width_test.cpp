@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +78,8 @@ struct DamageCase {
   bool cut;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 // Damages record `n` of `file`.
 std::function<void(const testsupport::TempDir&)> Poke(std::string file, std::size_t size, int n,
                                                       std::function<void(Bytes&)> damage) {
@@ -85,6 +90,20 @@ std::function<void(const testsupport::TempDir&)> RenameMap(std::string to) {
   return [=](const testsupport::TempDir& dir) {
     std::filesystem::rename(dir.File("VUVIRED.MAP"), dir.File(to));
   };
+}
+
+// The game directory reached through a long name: a link to it, named in the configuration.
+void LongGamePath(const testsupport::TempDir& dir) {
+  const std::string linkName = "THE-GAME-DIRECTORY-UNDER-A-LONG-NAME";
+  std::filesystem::create_directory_symlink(dir.Path(), dir.File(linkName));
+  const std::string config = dir.File("TNCONFIG.DAT");
+  std::ifstream in(config, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string path = dir.Path() + "/\r\n";
+  const std::size_t at = text.find("\n" + path);
+  ASSERT_NE(at, std::string::npos) << "the configuration names no game directory";
+  text.replace(at + 1, path.size(), dir.Path() + "/" + linkName + "/\r\n");
+  std::ofstream(config, std::ios::binary) << text;
 }
 
 std::string LoadPlayer() { return "P F1 \"" + std::to_string(kPlayer) + "\" Enter "; }
@@ -142,6 +161,8 @@ const std::vector<DamageCase>& Cases() {
        Poke("CONTROL.TN", gamedata::kControlRecordSize, 0,
             [](Bytes& b) { AllElements(b, C::kOracleMonsters.spec, kShort); }),
        {{19, 52, 74}}, true},
+      // The game directory's path above the map file list: from column 44 to the frame.
+      {"GamePathAboveMapFiles", 25, "T F1", "Esc Esc Esc", LongGamePath, {{5, 44, 74}}, true},
       // A map file's long name: saved, in the menu panel before the spinner and at the end
       // of row 23; written out as a listing, in the menu panel before the spinner.
       {"MapNameSaved", 25, kLoadMap + "F4 y Enter", "", RenameMap("VUVIRED-AND-THE-LONG-ROAD-NORTH.MAP"),
@@ -192,12 +213,13 @@ class DamagedRecordTest : public ::testing::TestWithParam<DamageCase> {
     return RunEditor(con, {});
   }
 
-  // Every file of the game directory but the news log, which the editor always writes.
+  // Every file of the game directory but the news log, which the editor always writes
+  // (a link to a directory is no file).
   GameFiles DataFiles() const {
     GameFiles files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
       const std::string name = entry.path().filename().string();
-      if (name != "FRONTIER.TN") files[name] = dir.ReadFile(name);
+      if (entry.is_regular_file() && name != "FRONTIER.TN") files[name] = dir.ReadFile(name);
     }
     return files;
   }
