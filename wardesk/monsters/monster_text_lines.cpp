@@ -5,8 +5,8 @@
 #include "console/colours.h"
 #include "wardesk/monsters/monster_editor.h"
 #include "wardesk/toolkit/command_key.h"
-#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/field_entry.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {

@@ -1,5 +1,7 @@
 #include "wardesk/toolkit/field_width.h"
 
+#include <algorithm>
+
 namespace wardesk {
 
 namespace {
@@ -21,16 +23,16 @@ std::string FitToWidth(std::string_view text, int width) {
 void WriteInField(console::Console& con, std::string_view text, int lastColumn) {
   console::ScreenModel& screen = con.Screen();
   const std::string shown = FitToWidth(text, lastColumn - screen.CursorColumn() + 1);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= shown.size(); ++i) {
-    if (i < shown.size() && !IsConsoleControl(shown[i])) continue;
-    con.Write(std::string_view(shown).substr(start, i - start));
-    if (i < shown.size()) {
-      screen.Put(screen.CursorColumn(), screen.CursorRow(),
-                 console::Cell{static_cast<std::uint8_t>(shown[i]), screen.TextAttr()});
-      con.GotoXY(con.WhereX() + 1, con.WhereY());
-    }
-    start = i + 1;
+  std::string_view rest = shown;
+  for (;;) {
+    const auto plain = static_cast<std::size_t>(std::ranges::find_if(rest, IsConsoleControl) - rest.begin());
+    con.Write(rest.substr(0, plain));
+    if (plain == rest.size()) return;
+    // The glyph goes straight into the cell under the cursor, which then moves on.
+    screen.Put(screen.CursorColumn(), screen.CursorRow(),
+               console::Cell{static_cast<std::uint8_t>(rest[plain]), screen.TextAttr()});
+    con.GotoXY(con.WhereX() + 1, con.WhereY());
+    rest.remove_prefix(plain + 1);
   }
 }
 
