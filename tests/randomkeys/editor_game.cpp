@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 #include "common/name_tables.h"
@@ -145,6 +147,54 @@ void EditorGame(const std::string& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     ::chmod(entry.path().c_str(), 0664);
   }
+}
+
+namespace {
+
+// A text field with a length byte of 255 and every character place filled.
+void FillText(Bytes& bytes, std::size_t recordStart, const gamedata::FieldSpec& field, int element = 1) {
+  const std::size_t at = recordStart + gamedata::ElementOffset(field, element);
+  bytes[at] = 255;
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 1), field.capacity, 'W');
+}
+
+void SetEvery(std::span<std::uint8_t> record, const gamedata::FieldSpec& field, std::int64_t value) {
+  for (int k = 1; k <= field.count; ++k) gamedata::WriteNumber(record, field, value, k);
+}
+
+}  // namespace
+
+void DamagedEditorGame(const std::string& dir) {
+  EditorGame(dir);
+  const std::string path = dir + "/";
+  const std::string players = path + std::string(common::kUserFileName);
+  Bytes bytes = ReadAll(players);
+  for (std::size_t n : {7, 23, 38}) {
+    const std::size_t start = n * gamedata::kPlayerRecordSize;
+    const std::span<std::uint8_t> record(bytes.data() + start, gamedata::kPlayerRecordSize);
+    FillText(bytes, start, PlayerRecord::kRealName.spec);
+    SetEvery(record, PlayerRecord::kVaccines.spec, 255);
+    SetEvery(record, PlayerRecord::kInfluxDosage.spec, 255);
+    for (const auto& field : {PlayerRecord::kLastDay.spec, PlayerRecord::kLastHour.spec, PlayerRecord::kLastMinute.spec}) {
+      SetEvery(record, field, -32768);
+    }
+  }
+  WriteAll(players, bytes);
+
+  const std::string monsters = path + std::string(common::kMonstersFileName);
+  bytes = ReadAll(monsters);
+  for (std::size_t n = 11; n <= 50; ++n) {
+    for (int line = 1; line <= gamedata::kMonsterTextLineCount; ++line) {
+      FillText(bytes, n * gamedata::kMonsterRecordSize, gamedata::MonsterRecord::kDescription.spec, line);
+    }
+  }
+  WriteAll(monsters, bytes);
+
+  const std::string control = path + std::string(common::kControlFileName);
+  bytes = ReadAll(control);
+  SetEvery(std::span<std::uint8_t>(bytes.data(), gamedata::kControlRecordSize), gamedata::ControlRecord::kOracleMonsters.spec,
+           -32768);
+  WriteAll(control, bytes);
 }
 
 const std::vector<FileRule>& EditorFileRules() {

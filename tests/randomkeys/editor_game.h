@@ -30,6 +30,13 @@ std::uint8_t UnnamedMark(std::size_t record, std::size_t offset);
 // monster; and the merge source, the monster file with some monsters renamed.
 void EditorGame(const std::string& dir);
 
+// The same game with values that no editor writes but a damaged file can hold, in the
+// fields the screens show: real names at full capacity behind a length byte of 255,
+// vaccines and influx doses of 255, the last login at -32768 (players 7, 23 and 38), the
+// description lines of the monsters of level 1 at full capacity, and the Oracle's monster
+// numbers at -32768. Every screen still draws them inside their fields.
+void DamagedEditorGame(const std::string& dir);
+
 // What the editor may write in a sound game: the news log, the player, bank, squadron,
 // prison and base files in place, the monster file in place, the merged file and the
 // merge log whole; the ship record as read.

@@ -187,6 +187,14 @@ GameVariant EditorGameVariant(int weight) {
   return game;
 }
 
+// The demo game with values far wider than the screens expect.
+GameVariant DamagedGameVariant(int weight) {
+  GameVariant game = EditorGameVariant(weight);
+  game.name = "damaged records";
+  game.prepare = DamagedEditorGame;
+  return game;
+}
+
 ProgramUnderTest EditorProgram(std::string name) {
   ProgramUnderTest program;
   program.name = std::move(name);
@@ -214,6 +222,7 @@ ProgramUnderTest WardeskUnderTest() {
   program.longestSession = 120;
   program.variants = {
       EditorGameVariant(18),
+      DamagedGameVariant(2),
       {"a game file missing", 1, GameWithoutNukemFile, {}, {{"lists the missing file", ListsTheMissingFile}}},
       {"tournament lock-out", 1, TournamentGameWithMarker,
        {{kNewsFile, FileChange::kAppendText, 0, {}}},
@@ -241,7 +250,7 @@ ProgramUnderTest PlayerEditorUnderTest() {
                   .controlKeys = 1,
                   .anyCode = 1};
   program.longestSession = 240;
-  program.variants = {EditorGameVariant(1)};
+  program.variants = {EditorGameVariant(3), DamagedGameVariant(1)};
   return program;
 }
 
@@ -265,7 +274,7 @@ ProgramUnderTest MonsterEditorUnderTest() {
                   .controlKeys = 1,
                   .anyCode = 1};
   program.longestSession = 240;
-  program.variants = {EditorGameVariant(1)};
+  program.variants = {EditorGameVariant(3), DamagedGameVariant(1)};
   return program;
 }
 

@@ -267,6 +267,33 @@ TEST_F(ToolkitTest, SpinnerTurns) {
   EXPECT_EQ(con.Screen().TextAttr() & 0x0F, console::kCyan);
 }
 
+TEST(FieldWidthTest, WiderValuesKeepTheirFirstCharactersAndEndInAnArrow) {
+  const struct {
+    std::string_view text;
+    int width;
+    std::string shown;
+  } cases[] = {
+      {"ABC", 3, "ABC"},            {"ABC", 4, "ABC"},          {"ABCD", 3, "AB\x1A"},
+      {"-2147483648", 7, "-21474\x1A"}, {"255,255,255", 5, "255,\x1A"}, {"AB", 1, "\x1A"},
+      {"AB", 0, ""},                {"", 2, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FitToWidth(c.text, c.width), c.shown) << c.text << " in " << c.width;
+}
+
+TEST_F(ToolkitTest, FieldValuesStopBeforeTheFrameAndDrawControlBytesAsGlyphs) {
+  DrawDataPanel(ui, 17);
+  ShowTextField(ui, 35, 6, "Real Name  ]: ", std::string(30, 'W'));
+  ShowTextField(ui, 35, 7, "Real Name  ]: ", "A\rB\nC\bD\aE");
+  con.Flush();
+  EXPECT_EQ(backend.TextAt(49, 6, 27), std::string(25, 'W') + "\x1A\xB3");
+  EXPECT_EQ(backend.TextAt(49, 7, 10), "A\rB\nC\bD\aE ");
+  EXPECT_EQ(backend.AttrAt(50, 7) & 0x0F, console::kWhite);
+  EXPECT_EQ(backend.TextAt(1, 8, 1), " ");  // nothing went to column 1 of the next row
+  EXPECT_EQ(con.WhereX(), 58);
+  EXPECT_EQ(con.WhereY(), 7);
+  EXPECT_EQ(backend.Bells(), 0);
+}
+
 TEST_F(ToolkitTest, FrameColourIsNeverBrown) {
   for (unsigned seed = 1; seed < 200; ++seed) {
     ui.random.seed(seed);

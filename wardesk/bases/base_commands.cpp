@@ -58,9 +58,9 @@ void DrawRosterLine(UiState& ui, int row, int number, const BaseRecord& base) {
   WriteRosterNumber(ui, 31, row, number);
   con.Write(" ");
   con.TextColor(console::kLightCyan);
-  con.Write(Get(base, BaseRecord::kBaseName));
-  con.GotoXY(55, row);
-  con.Write(Get(base, BaseRecord::kOwnerName));
+  WriteInField(con, Get(base, BaseRecord::kBaseName), kRosterSecondColumn - 1);
+  con.GotoXY(kRosterSecondColumn, row);
+  WriteInField(con, Get(base, BaseRecord::kOwnerName), kDataPanelLastColumn);
 }
 
 }  // namespace

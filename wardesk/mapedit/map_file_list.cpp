@@ -6,6 +6,7 @@
 #include "fileio/file_ops.h"
 #include "maps/map_file.h"
 #include "wardesk/toolkit/command_key.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/panels.h"
 #include "wardesk/toolkit/text_routines.h"
@@ -55,7 +56,8 @@ std::string ChooseMapFile(MapSession& session) {
   con.Write("Use the cursor pad to make your selection, or <ESC> to exit");
   con.GotoXY(31, 5);
   con.TextColor(console::kYellow);
-  con.Write("Map Files in " + session.ctx.GamePath());
+  con.Write("Map Files in ");
+  WriteInField(con, session.ctx.GamePath(), kDataPanelLastColumn);
   for (int k = 1; k <= n; ++k) WriteEntry(con, k, slots[static_cast<std::size_t>(k - 1)], false);
 
   using namespace keys;

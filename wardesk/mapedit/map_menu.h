@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "wardesk/mapedit/map_session.h"
+#include "wardesk/toolkit/boxes.h"
+#include "wardesk/toolkit/field_width.h"
 
 namespace wardesk {
 
@@ -14,6 +16,10 @@ void DrawMapMenu(MapSession& session);
 // Writes `lines` in `colour` at `column`, one a row from `firstRow`.
 void WritePanelLines(MapSession& session, int column, int firstRow, int colour,
                      std::initializer_list<std::string_view> lines);
+
+// The last column of a file name written in the left panel before a spinner, which then
+// still fits inside the frame.
+inline constexpr int kNameBeforeSpinnerLastColumn = kMenuPanelLastColumn - kSpinnerWidth;
 
 // Dots rows `first`..`last` of the left panel.
 void DotMenuRows(MapSession& session, int first, int last);

@@ -100,7 +100,8 @@ void WriteMapHardcopy(MapSession& session) {
   session.ctx.LogNews('N', "Generating hardcopy of Map [" + outputName + "]");
   con.GotoXY(3, 16);
   con.TextColor(console::kWhite);
-  con.Write("[-] " + outputName);
+  con.Write("[-] ");
+  WriteInField(con, outputName, kNameBeforeSpinnerLastColumn);
   int column = 0, row = 0;
   PlaceSpinner(ui, column, row);
   if (int error = WriteListingFile(session, outputName, column, row)) {

@@ -70,7 +70,7 @@ std::string AskTargetName(MapSession& session, const std::string& name) {
   con.TextColor(console::kCyan);
   con.Write("Path and curent name of map to save = ");
   con.TextColor(console::kLightCyan);
-  con.Write(session.ctx.GamePath() + name);
+  WriteInField(con, session.ctx.GamePath() + name, console::ScreenModel::kColumns);
   WritePanelLines(session, 3, 16, console::kGreen, {"Type in map name or hit", "<ENTER> for same name."});
   con.GotoXY(3, 19);
   con.TextColor(console::kYellow);
@@ -92,7 +92,7 @@ int WriteLevel(MapSession& session, const std::string& target) {
   con.GotoXY(3, 17);
   con.Write("\xC0\xAF ");
   con.TextColor(console::kLightGreen);
-  con.Write(target);
+  WriteInField(con, target, kNameBeforeSpinnerLastColumn);
   int column = 0, row = 0, state = 1;
   PlaceSpinner(session.ui, column, row);
 

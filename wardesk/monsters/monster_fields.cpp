@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "wardesk/monsters/monster_text_lines.h"
 #include "wardesk/toolkit/command_key.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/panels.h"
 #include "wardesk/toolkit/text_routines.h"
 
@@ -118,7 +119,7 @@ void DrawMonsterPanel(MonsterSession& session) {
       con.Write(std::string("[") + field.key + "]");
       ShowTextField(ui, kCaptionColumn, place.row, field.caption, "");
       con.TextColor(console::kLightGrey);
-      con.Write(value);
+      WriteInField(con, value, kDataPanelLastColumn);
     } else {
       WriteKeyLabel(ui, std::string(1, field.key));
       ShowTextField(ui, kCaptionColumn, place.row, field.caption, value);

@@ -9,6 +9,7 @@
 #include "wardesk/monsters/item_lists.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/field_entry.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/paging.h"
 #include "wardesk/toolkit/panels.h"
@@ -45,7 +46,7 @@ void WriteAt(UiState& ui, int column, int row, std::uint8_t colour, std::string_
 void WriteValueLine(UiState& ui, int column, int row, std::string_view lead, const std::string& value) {
   WriteAt(ui, column, row, console::kLightGreen, lead);
   ui.con.TextColor(console::kWhite);
-  ui.con.Write(" " + value);
+  WriteInField(ui.con, " " + value, kMenuPanelLastColumn);
 }
 
 std::string NameText(const common::NameTable& table, int index) { return std::string(common::NameOf(table, index)); }

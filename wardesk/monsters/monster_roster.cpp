@@ -5,6 +5,7 @@
 #include "wardesk/monsters/monster_commands.h"
 #include "wardesk/monsters/monster_records.h"
 #include "wardesk/toolkit/field_entry.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/paging.h"
 #include "wardesk/toolkit/panels.h"
 
@@ -29,7 +30,7 @@ void WriteRosterLine(UiState& ui, int row, int n, const std::string& name) {
   WriteRosterNumber(ui, kListColumn, row, n);
   con.Write("  ");
   con.TextColor(console::kLightCyan);
-  con.Write(name);
+  WriteInField(con, name, kDataPanelLastColumn);
 }
 
 }  // namespace

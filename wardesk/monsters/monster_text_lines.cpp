@@ -6,6 +6,7 @@
 #include "wardesk/monsters/monster_editor.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/field_entry.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
@@ -59,7 +60,7 @@ void DrawLinesBox(MonsterSession& session, const LinesBox& box) {
     con.TextColor(console::kWhite);
     con.Write(std::to_string(line) + ") ");
     con.TextColor(console::kLightGreen);
-    con.Write(gamedata::Get(session.record, box.field, line));
+    WriteInField(con, gamedata::Get(session.record, box.field, line), kBoxInner + 1);
   }
 }
 

@@ -116,7 +116,7 @@ void LastLoginScreen(PlayerSession& session) {
       con.TextColor(console::kYellow);
       con.Write("Last ");
       WriteKeyLabel(ui, lines[i].label);
-      con.Write(std::to_string(Get(session.record, lines[i].field)));
+      WriteInField(con, std::to_string(Get(session.record, lines[i].field)), kMenuPanelLastColumn);
     }
     const std::uint8_t key = ReadCommandKey(ui, keys::KeySet({keys::kEsc, 'D', 'H', 'M'}));
     if (key == keys::kEsc) return;

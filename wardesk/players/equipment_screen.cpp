@@ -35,7 +35,9 @@ void DrawInventory(PlayerSession& session) {
     // The slot number, not the item number, is in the brackets.
     WriteMenuItem(ui, s >= 10 ? 3 : 4, firstRow + s - 1, 1, std::to_string(s),
                   common::NameOf(common::EquipmentNames, item));
-    if (item == kMedPack) ui.con.Write(" (" + std::to_string(Get(session.record, P::kApplications, s)) + ")");
+    if (item == kMedPack) {
+      WriteInField(ui.con, " (" + std::to_string(Get(session.record, P::kApplications, s)) + ")", kMenuPanelLastColumn);
+    }
   }
   const int shift = tall ? 0 : 6;
   ui.con.GotoXY(3, 24 - shift);

@@ -57,7 +57,7 @@ void DrawLoan(UiState& ui, const BankAccount& account) {
   for (std::size_t i = 0; i < kLoanLines.size(); ++i) {
     ui.con.GotoXY(3, LineRow(ui, 10 + static_cast<int>(i)));
     WriteKeyLabel(ui, kLoanLines[i].label);
-    ui.con.Write(FieldValueText(account.bytes, kLoanLines[i].field));
+    WriteInField(ui.con, FieldValueText(account.bytes, kLoanLines[i].field), kMenuPanelLastColumn);
   }
   WriteMenuItem(ui, 3, LineRow(ui, 17), 1, "ESC", "Return");
   WriteSaveWarning(ui, LineRow(ui, 22), " changes to the", "above values will save", 4, "the current player!");

@@ -52,9 +52,9 @@ void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player
   WriteRosterNumber(ui, 31, row, number);
   con.Write(" ");
   con.TextColor(console::kLightCyan);
-  con.Write(gamedata::Get(player, PlayerRecord::kRealName));
-  con.GotoXY(55, row);
-  con.Write(gamedata::Get(player, PlayerRecord::kHandle));
+  WriteInField(con, gamedata::Get(player, PlayerRecord::kRealName), kRosterSecondColumn - 1);
+  con.GotoXY(kRosterSecondColumn, row);
+  WriteInField(con, gamedata::Get(player, PlayerRecord::kHandle), kDataPanelLastColumn);
 }
 
 }  // namespace

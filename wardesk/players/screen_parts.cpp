@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/panels.h"
 
 namespace wardesk {
@@ -29,8 +30,7 @@ void WriteColonValue(UiState& ui, int column, int row, std::string_view text) {
   ui.con.TextColor(console::kLightGreen);
   ui.con.Write(":");
   ui.con.TextColor(console::kWhite);
-  ui.con.Write(" ");
-  ui.con.Write(text);
+  WriteInField(ui.con, " " + std::string(text), kMenuPanelLastColumn);
 }
 
 void WriteSaveWarning(UiState& ui, int firstRow, std::string_view first, std::string_view second,

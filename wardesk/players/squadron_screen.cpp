@@ -38,7 +38,7 @@ void DrawSquadrons(UiState& ui, const fileio::RecordFile& file) {
     con.Write(number);
     con.TextColor(console::kWhite);
     const std::string name = Get(ReadSquadron(file, n), SquadronRecord::kSquadronName);
-    con.Write(name.size() < 2 ? "Open for Squadron" : name);
+    WriteInField(con, name.size() < 2 ? "Open for Squadron" : name, kMenuPanelLastColumn);
   }
   const int warningRow = ui.tallScreen ? 22 : 18;
   WriteSaveWarning(ui, warningRow, " changes  to the", "Squadrons will save the", 7, "current player!");

@@ -23,6 +23,8 @@ void OpenBoxWindow(UiState& ui, int x1, int y1, int x2, int y2, std::string_view
 
 // Writes "  [", notes the spinner's place (column, row), writes " ]", colour cyan.
 void PlaceSpinner(UiState& ui, int& column, int& row);
+// The columns PlaceSpinner takes: "  [", the bar and " ]".
+inline constexpr int kSpinnerWidth = 5;
 
 // Turns the spinner at its place: "-", "\", "|", "/" for the states 1 to 4; the state
 // then moves on (4 back to 1).

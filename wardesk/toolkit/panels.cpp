@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
@@ -189,7 +190,8 @@ void ShowTextField(UiState& ui, int column, int row, std::string_view caption, s
   con.TextColor(kLightGreen);
   con.Write(caption.substr(0, 20));
   con.TextColor(kWhite);
-  con.Write(text.substr(0, 80));
+  // Every field of a data panel has its own row: its value may run to the frame.
+  WriteInField(con, text.substr(0, 80), kDataPanelLastColumn);
 }
 
 void ShowCompass(UiState& ui, int x, int y, int level) {

@@ -31,11 +31,16 @@ void DrawEditorScreen(UiState& ui, int rows);
 // A roster's record number at (column, row): "[", the number right-aligned in two
 // columns in white, "]", the brackets in yellow, which stays the colour.
 void WriteRosterNumber(UiState& ui, int column, int row, int number);
+// The column of the second name on a roster line (a player's handle, a base's owner);
+// the first name ends before it.
+inline constexpr int kRosterSecondColumn = 55;
 // "[key]" at (column, row), the label in light green after `gap` columns.
 void WriteMenuItem(UiState& ui, int column, int row, int gap, std::string_view key,
                    std::string_view label);
 
 void ShowNumberField(UiState& ui, int column, int row, std::string_view caption, std::int32_t value);
+// The caption in light green, then the value in white, fitted to the columns left before
+// the data panel's frame (see field_width.h).
 void ShowTextField(UiState& ui, int column, int row, std::string_view caption, std::string_view text);
 void ShowCompass(UiState& ui, int x, int y, int level);
 

@@ -5,6 +5,7 @@
 #include "wardesk/toolkit/field_bridge.h"
 #include "wardesk/toolkit/field_entry.h"
 #include "wardesk/toolkit/field_table.h"
+#include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/menu_panel.h"
 #include "wardesk/toolkit/normal_layout.h"
