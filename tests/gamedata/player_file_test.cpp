@@ -168,21 +168,18 @@ TEST_F(PlayerFilesTest, ReleaseSquadronMembersClearsMembersButNotTheLoadedPlayer
   EXPECT_EQ(lines[0].Text(), "\xFE Squadron # 3 and all members disbanned!");
 }
 
-TEST_F(PlayerFilesTest, StoreAccountWritesOnlyTheLoadedPlayersAccount) {
+TEST_F(PlayerFilesTest, StoreAccountWritesOnlyTheHoldersAccount) {
   std::vector<BankAccount> bank;
   for (int n = 0; n <= 100; ++n) bank.push_back(Patterned<BankAccount>(static_cast<std::uint8_t>(n)));
   dir_.WriteFile("BANK.TN", FileImage(bank));
-  PlayerRecord loaded;
-  Set(loaded, PlayerRecord::kHandle, "ZAK");
-
   BankAccount account = bank[7];
   gamedata::StartNewAccount(account, "ZAK");
-  EXPECT_TRUE(gamedata::StoreAccount(gamePath_, account, 7, loaded));
+  EXPECT_TRUE(gamedata::StoreAccount(gamePath_, account, 7, "ZAK"));
 
   BankAccount stranger = account;
   Set(stranger, BankAccount::kAccountName, "Zak");  // names compare exactly
-  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, stranger, 8, loaded));
-  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, account, 100, loaded)) << "record 100 is never written";
+  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, stranger, 8, "ZAK"));
+  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, account, 100, "ZAK")) << "record 100 is never written";
 
   BankAccount expected = bank[7];
   expected.bytes[0] = 3;

@@ -84,7 +84,7 @@ void LocationScreen(PlayerSession& session) {
   if (!choice) return;
   const int old = Get(session.record, P::kLocation);
   if (old == gamedata::kLocationHydritePrison && Get(session.record, P::kMapLevel) == kPrisonMapLevel) {
-    gamedata::ReleasePrisoner(session.GamePath(), session.Handle());
+    gamedata::ReleasePrisoner(session.GamePath(), session.FiledHandle());
   }
   if (old == gamedata::kLocationAirforceBase && choice->key != 'A') {
     fileio::EraseIfPresent(session.GamePath() + kAirforceMarker);

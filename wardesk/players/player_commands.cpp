@@ -6,6 +6,7 @@
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "gamedata/base_record.h"
+#include "gamedata/handle_rename.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/record_io.h"
 #include "gamedata/squadron_record.h"
@@ -80,7 +81,12 @@ bool SavePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
+  // A new handle reaches the companion files only now, with the record, so that a rename
+  // that is dropped renames nothing. They go first: a save stopped between them and the
+  // record is finished by renaming the player again.
+  gamedata::RenameHandleInCompanionFiles(session.GamePath(), session.savedHandle, handle);
   WritePlayer(session, *session.number, player);
+  session.savedHandle = handle;
   ui.dataChanged = false;
   ShowNotice(ui, handle + " has been saved to disk!", 0);
   return true;
@@ -92,6 +98,7 @@ void LoadPlayer(PlayerSession& session) {
               [&] { SavePlayer(session); });
   const PlayerRecord remembered = session.record;
   const std::optional<int> rememberedNumber = session.number;
+  const std::string rememberedHandle = session.savedHandle;
 
   const RecordNumberEntry entry = ReadRecordNumber(
       ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
@@ -100,6 +107,7 @@ void LoadPlayer(PlayerSession& session) {
     session.record = ReadPlayer(session, entry.number);
     if (!gamedata::IsFreeSlot(session.record)) {
       session.number = entry.number;
+      session.savedHandle = session.Handle();
       return;
     }
   }
@@ -108,6 +116,7 @@ void LoadPlayer(PlayerSession& session) {
              0);
   session.record = remembered;
   session.number = rememberedNumber;
+  session.savedHandle = rememberedHandle;
 }
 
 void ShowRoster(PlayerSession& session) {
@@ -142,6 +151,7 @@ void MakeNewPlayer(PlayerSession& session) {
   for (int n = gamedata::kFirstPlayer; n <= last; ++n) {
     if (gamedata::IsFreeSlot(ReadPlayer(session, n))) {
       session.number = n;
+      session.savedHandle.clear();
       gamedata::ClearPlayerRecord(session.record);
       session.ui.dataChanged = true;
       return;
@@ -180,8 +190,10 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
-  gamedata::RenamePrisoner(session.GamePath(), handle, "");
-  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
+  // The cells and bases are his under his handle on disk: a handle typed since, and not
+  // saved, names someone else's or no one's; a player never saved has none.
+  gamedata::RenamePrisoner(session.GamePath(), session.savedHandle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), session.savedHandle, gamedata::kUnknownOwner);
   // The player's slot is blanked before his squadron is disbanded, and both before the
   // notice waits for its key: a program stopped anywhere (a failing step, a hang-up)
   // leaves no player that leads an empty squadron.
@@ -192,7 +204,7 @@ void DeletePlayer(PlayerSession& session) {
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
-  session.number.reset();
+  session.Unload();
   ShowNotice(ui, handle + " has been deleted!", 0);
 }
 
@@ -210,6 +222,7 @@ void SwitchPlayer(PlayerSession& session, int step) {
     session.record = ReadPlayer(session, n);
   } while (n != start && gamedata::IsFreeSlot(session.record));
   session.number = n;
+  session.savedHandle = session.Handle();
 }
 
 }  // namespace wardesk
