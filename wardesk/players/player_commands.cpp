@@ -5,11 +5,13 @@
 
 #include "common/name_tables.h"
 #include "console/colours.h"
+#include "fileio/file_ops.h"
 #include "gamedata/base_record.h"
 #include "gamedata/handle_rename.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/record_io.h"
 #include "gamedata/squadron_record.h"
+#include "wardesk/players/account_screens.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -58,6 +60,16 @@ void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player
   con.Write(gamedata::Get(player, PlayerRecord::kHandle));
 }
 
+// What the save carries out besides the record: the cell and marker the location screen
+// left behind, and a new handle into the companion files. All of it goes before the
+// record, so that a save stopped part way is finished by making the same change again.
+void CarryIntoOtherFiles(const PlayerSession& session) {
+  const PlayerSession::OnDisk& onDisk = session.onDisk;
+  if (onDisk.releaseCell && !onDisk.handle.empty()) gamedata::ReleasePrisoner(session.GamePath(), onDisk.handle);
+  if (onDisk.eraseAirforceMarker) fileio::EraseIfPresent(session.GamePath() + kAirforceMarker);
+  gamedata::RenameHandleInCompanionFiles(session.GamePath(), onDisk.handle, session.Handle());
+}
+
 }  // namespace
 
 bool SavePlayer(PlayerSession& session) {
@@ -81,12 +93,9 @@ bool SavePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
-  // A new handle reaches the companion files only now, with the record, so that a rename
-  // that is dropped renames nothing. They go first: a save stopped between them and the
-  // record is finished by renaming the player again.
-  gamedata::RenameHandleInCompanionFiles(session.GamePath(), session.savedHandle, handle);
+  CarryIntoOtherFiles(session);
   WritePlayer(session, *session.number, player);
-  session.savedHandle = handle;
+  session.onDisk = {.handle = handle};
   ui.dataChanged = false;
   ShowNotice(ui, handle + " has been saved to disk!", 0);
   return true;
@@ -98,7 +107,7 @@ void LoadPlayer(PlayerSession& session) {
               [&] { SavePlayer(session); });
   const PlayerRecord remembered = session.record;
   const std::optional<int> rememberedNumber = session.number;
-  const std::string rememberedHandle = session.savedHandle;
+  const PlayerSession::OnDisk rememberedOnDisk = session.onDisk;
 
   const RecordNumberEntry entry = ReadRecordNumber(
       ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
@@ -107,7 +116,7 @@ void LoadPlayer(PlayerSession& session) {
     session.record = ReadPlayer(session, entry.number);
     if (!gamedata::IsFreeSlot(session.record)) {
       session.number = entry.number;
-      session.savedHandle = session.Handle();
+      session.onDisk = {.handle = session.Handle()};
       return;
     }
   }
@@ -116,7 +125,7 @@ void LoadPlayer(PlayerSession& session) {
              0);
   session.record = remembered;
   session.number = rememberedNumber;
-  session.savedHandle = rememberedHandle;
+  session.onDisk = rememberedOnDisk;
 }
 
 void ShowRoster(PlayerSession& session) {
@@ -151,7 +160,7 @@ void MakeNewPlayer(PlayerSession& session) {
   for (int n = gamedata::kFirstPlayer; n <= last; ++n) {
     if (gamedata::IsFreeSlot(ReadPlayer(session, n))) {
       session.number = n;
-      session.savedHandle.clear();
+      session.onDisk = {};
       gamedata::ClearPlayerRecord(session.record);
       session.ui.dataChanged = true;
       return;
@@ -192,8 +201,8 @@ void DeletePlayer(PlayerSession& session) {
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
   // The cells and bases are his under his handle on disk: a handle typed since, and not
   // saved, names someone else's or no one's; a player never saved has none.
-  gamedata::RenamePrisoner(session.GamePath(), session.savedHandle, "");
-  gamedata::RenameBaseOwner(session.GamePath(), session.savedHandle, gamedata::kUnknownOwner);
+  gamedata::RenamePrisoner(session.GamePath(), session.onDisk.handle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), session.onDisk.handle, gamedata::kUnknownOwner);
   // The player's slot is blanked before his squadron is disbanded, and both before the
   // notice waits for its key: a program stopped anywhere (a failing step, a hang-up)
   // leaves no player that leads an empty squadron.
@@ -222,7 +231,7 @@ void SwitchPlayer(PlayerSession& session, int step) {
     session.record = ReadPlayer(session, n);
   } while (n != start && gamedata::IsFreeSlot(session.record));
   session.number = n;
-  session.savedHandle = session.Handle();
+  session.onDisk = {.handle = session.Handle()};
 }
 
 }  // namespace wardesk
