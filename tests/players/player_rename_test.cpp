@@ -78,11 +78,13 @@ class PlayerRenameTest : public PlayerEditorTest {
     EXPECT_EQ(Get(Account(leader.account), BankAccount::kAccountName), handle);
     EXPECT_EQ(Get(Squadron(leader.squadron), SquadronRecord::kLeaderName), handle);
     const Snapshot now = Files();
-    EXPECT_FALSE(ChangedOutside(before.at("PRISON.TN"), now.at("PRISON.TN"), gamedata::kPrisonRecordSize, kLeadersCell));
-    EXPECT_FALSE(ChangedOutside(before.at("BASES.TN"), now.at("BASES.TN"), gamedata::kBaseRecordSize, leader.base));
-    EXPECT_FALSE(ChangedOutside(before.at("BANK.TN"), now.at("BANK.TN"), gamedata::kBankRecordSize, leader.account));
-    EXPECT_FALSE(
-        ChangedOutside(before.at("SQUADRON.TN"), now.at("SQUADRON.TN"), gamedata::kSquadronRecordSize, leader.squadron));
+    const auto changedOutside = [&](const char* name, std::size_t size, int n) {
+      return ChangedOutside(before.at(name), now.at(name), size, n);
+    };
+    EXPECT_FALSE(changedOutside("PRISON.TN", gamedata::kPrisonRecordSize, kLeadersCell));
+    EXPECT_FALSE(changedOutside("BASES.TN", gamedata::kBaseRecordSize, leader.base));
+    EXPECT_FALSE(changedOutside("BANK.TN", gamedata::kBankRecordSize, leader.account));
+    EXPECT_FALSE(changedOutside("SQUADRON.TN", gamedata::kSquadronRecordSize, leader.squadron));
   }
 
   // The health check's findings on the game directory, one line each.
@@ -154,11 +156,11 @@ TEST_F(PlayerRenameTest, RenamingALeaderReachesEveryCompanionFileAtTheSave) {
   ASSERT_EQ(Run(twice + kSaveAndQuit), 0);
   EXPECT_EQ(Get(Player(leader.n), P::kHandle), "NEW LEADER");
   ExpectCompanionsName(leader, "NEW LEADER", before);
-  for (int offset :
-       ChangedOffsets(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), gamedata::kPlayerRecordSize, leader.n)) {
+  const Bytes players = Files().at("USERFILE.TN");
+  for (int offset : ChangedOffsets(before.at("USERFILE.TN"), players, gamedata::kPlayerRecordSize, leader.n)) {
     EXPECT_LT(offset, 21) << "byte " << offset << " is not the handle's";
   }
-  EXPECT_FALSE(ChangedOutside(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), gamedata::kPlayerRecordSize, leader.n));
+  EXPECT_FALSE(ChangedOutside(before.at("USERFILE.TN"), players, gamedata::kPlayerRecordSize, leader.n));
   EXPECT_EQ(Findings(), std::vector<std::string>{});
 
   // Renamed and back before the save: the save renames nothing.
