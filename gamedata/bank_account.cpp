@@ -18,16 +18,28 @@ void StartNewAccount(BankAccount& account, std::string_view handle) {
 }
 
 bool StoreAccount(const std::string& gamePath, const BankAccount& account, int slot,
-                  const PlayerRecord& loadedPlayer) {
-  if (Get(account, BankAccount::kAccountName) != Get(loadedPlayer, PlayerRecord::kHandle)) {
-    return false;
-  }
+                  std::string_view holder) {
+  if (Get(account, BankAccount::kAccountName) != holder) return false;
   // Record 100 and beyond are never written, nor the unused record 0.
   if (slot < kFirstAccount || slot > kLastAccount) return false;
   auto bank = OpenGameFile(gamePath, common::kBankFileName, kBankRecordSize);
   WriteRecord(bank, static_cast<std::uint32_t>(slot), account);
   bank.Close();
   return true;
+}
+
+int RenameAccountHolder(const std::string& gamePath, std::string_view oldHandle,
+                        std::string_view newName) {
+  if (oldHandle.empty() || oldHandle == kFreeAccountName || newName == kFreeAccountName) return 0;
+  auto bank = OpenGameFile(gamePath, common::kBankFileName, kBankRecordSize);
+  const int changed = UpdateRecords<BankAccount>(
+      bank, kFirstAccount, kLastAccount, [&](BankAccount& account, std::uint32_t) {
+        if (Get(account, BankAccount::kAccountName) == oldHandle) {
+          Set(account, BankAccount::kAccountName, newName);
+        }
+      });
+  bank.Close();
+  return changed;
 }
 
 }  // namespace gamedata

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/player_record.h"
 #include "gamedata/record_layout.h"
 
 namespace gamedata {
@@ -47,9 +46,19 @@ inline constexpr FieldSpec kBankLayout[] = {
 void StartNewAccount(BankAccount& account, std::string_view handle);
 
 // Writes the account into record `slot` (1..99) of GamePath + "BANK.TN", but only when
-// its name equals the loaded player's handle; otherwise, or for a slot outside 1..99,
-// nothing is written. Returns whether it wrote. Checked.
+// its name equals `holder`, the handle under which the game's files know the loaded
+// player; otherwise, or for a slot outside 1..99, nothing is written. Returns whether it
+// wrote. Checked.
 bool StoreAccount(const std::string& gamePath, const BankAccount& account, int slot,
-                  const PlayerRecord& loadedPlayer);
+                  std::string_view holder);
+
+// In every account 1..99 named `oldHandle`, the name becomes `newName` (cut to 20
+// characters); nothing else of the account changes. An empty old handle changes nothing,
+// and neither does a rename from or to "NOBODY", which would turn the free records into
+// one player's accounts or his account into a free record. Checked: a file shorter than
+// its 99 accounts is a read error before anything is written. Returns the number of
+// accounts changed.
+int RenameAccountHolder(const std::string& gamePath, std::string_view oldHandle,
+                        std::string_view newName);
 
 }  // namespace gamedata

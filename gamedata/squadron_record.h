@@ -1,10 +1,12 @@
 #pragma once
 // A squadron of "SQUADRON.TN" (57-byte records, squadrons 1 to 10 in records 1 to 10),
-// and disbanding a squadron's members in the player file.
+// carrying a renamed leader into it, and disbanding a squadron's members in the player
+// file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gamedata/news_log.h"
 #include "gamedata/record_layout.h"
@@ -31,6 +33,13 @@ inline constexpr FieldSpec kSquadronLayout[] = {
     SquadronRecord::kLeaderName.spec,
     SquadronRecord::kAccessCode.spec,
 };
+
+// In every squadron 1..10 whose leader is `oldHandle`, the leader becomes `newName` (cut
+// to 20 characters). An empty old handle changes nothing. Checked: a file shorter than its
+// ten squadrons is a read error before anything is written. Returns the number of
+// squadrons changed.
+int RenameSquadronLeader(const std::string& gamePath, std::string_view oldHandle,
+                         std::string_view newName);
 
 // Sets the squadron byte to 0 in every player record 1..100 of GamePath + "USERFILE.TN"
 // that has a handle and the squadron byte `squadron` (a member of squadron n), except

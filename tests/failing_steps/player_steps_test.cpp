@@ -1,6 +1,8 @@
 // The player editor's sessions with every file step failed in turn: a whole session
-// (load, edit, rename, save, the loan and squadron screens, delete), the delete of a
-// squadron leader who owns a base, and the rename and delete of a prisoner. Besides the
+// (load, edit, rename, save, the loan and squadron screens, delete), the save of a renamed
+// squadron leader whom every companion file names, the save of a prisoner moved out of
+// his cell and out of the airforce base, the delete of a squadron leader who owns a base,
+// and the rename and delete of a prisoner. Besides the
 // helper's checks, every run leaves no player whose squadron byte names an empty
 // squadron.
 #include <gtest/gtest.h>
@@ -109,6 +111,61 @@ TEST_F(PlayerSteps, WholeSessionSurvivesEveryFailingStep) {
   const auto result = RunEachStepFailing("wardesk player editor, whole session", playertest::FullSessionKeys(player, "Renamed"));
   ExpectSound(result);
   EXPECT_GT(result.steps.size(), 200u);
+}
+
+// The save of a renamed player carries the handle into the cells, bases, accounts and
+// squadrons before it writes his record: each of those steps failed ends the run with its
+// number, every file whole.
+TEST_F(PlayerSteps, SavingARenamedLeaderSurvivesEveryFailingStep) {
+  const int leader = FindPlayer([&](const PlayerRecord& p, const std::string& handle) {
+    return Get(p, PlayerRecord::kSquadron) > gamedata::kSquadronLeaderOffset && OwnsABase(handle) && HasALoan(handle);
+  });
+  ASSERT_NE(leader, 0);
+  Bytes cells = game_.ReadFile("PRISON.TN");
+  auto cell = RecordIn<gamedata::PrisonRecord>(cells, gamedata::kLastCell);
+  Set(cell, gamedata::PrisonRecord::kPrisonerName, Get(RecordIn<PlayerRecord>(game_.ReadFile("USERFILE.TN"), leader),
+                                                       PlayerRecord::kHandle));
+  std::copy(cell.bytes.begin(), cell.bytes.end(),
+            cells.begin() + static_cast<std::ptrdiff_t>(gamedata::kLastCell * gamedata::kPrisonRecordSize));
+  game_.WriteFile("PRISON.TN", cells);
+
+  const std::string load = "x P F1 \"" + std::to_string(leader) + "\" Enter ";
+  const auto result = RunEachStepFailing("wardesk player editor, leader renamed and saved",
+                                         load + "B \"Renamed\" Enter F4 Esc Esc Esc");
+  ExpectSound(result);
+  for (const char* name : {"PRISON.TN", "BASES.TN", "BANK.TN", "SQUADRON.TN"}) {
+    const bool written = std::any_of(result.steps.begin(), result.steps.end(), [&](const auto& step) {
+      return step.step == fileio::FileStep::kWrite && step.path.ends_with(name);
+    });
+    EXPECT_TRUE(written) << name << " is not written by the save";
+  }
+}
+
+// A prisoner of the cells (map level 7) moved to the airforce base and out of it again:
+// the save empties his cell and removes the base's marker before it writes his record.
+TEST_F(PlayerSteps, SavingAPrisonerMovedOutSurvivesEveryFailingStep) {
+  const int prisoner = FindPlayer([&](const PlayerRecord&, const std::string& handle) { return InAPrison(handle); });
+  ASSERT_NE(prisoner, 0);
+  Bytes players = game_.ReadFile("USERFILE.TN");
+  auto player = RecordIn<PlayerRecord>(players, prisoner);
+  Set(player, PlayerRecord::kLocation, gamedata::kLocationHydritePrison);
+  Set(player, PlayerRecord::kMapLevel, 7);
+  std::copy(player.bytes.begin(), player.bytes.end(),
+            players.begin() + static_cast<std::ptrdiff_t>(prisoner * gamedata::kPlayerRecordSize));
+  game_.WriteFile("USERFILE.TN", players);
+  game_.WriteFile("AFBP0.TN", std::string("occupied"));
+
+  const std::string load = "x P F1 \"" + std::to_string(prisoner) + "\" Enter ";
+  const auto result =
+      RunEachStepFailing("wardesk player editor, prisoner moved out and saved", load + "E A E C F4 Esc Esc Esc");
+  ExpectSound(result);
+  for (const fileio::FileStep step : {fileio::FileStep::kWrite, fileio::FileStep::kErase}) {
+    const char* name = step == fileio::FileStep::kWrite ? "PRISON.TN" : "AFBP0.TN";
+    const bool made = std::any_of(result.steps.begin(), result.steps.end(), [&](const auto& recorded) {
+      return recorded.step == step && recorded.path.ends_with(name);
+    });
+    EXPECT_TRUE(made) << name;
+  }
 }
 
 TEST_F(PlayerSteps, DeletingALeaderSurvivesEveryFailingStep) {

@@ -168,21 +168,18 @@ TEST_F(PlayerFilesTest, ReleaseSquadronMembersClearsMembersButNotTheLoadedPlayer
   EXPECT_EQ(lines[0].Text(), "\xFE Squadron # 3 and all members disbanned!");
 }
 
-TEST_F(PlayerFilesTest, StoreAccountWritesOnlyTheLoadedPlayersAccount) {
+TEST_F(PlayerFilesTest, StoreAccountWritesOnlyTheHoldersAccount) {
   std::vector<BankAccount> bank;
   for (int n = 0; n <= 100; ++n) bank.push_back(Patterned<BankAccount>(static_cast<std::uint8_t>(n)));
   dir_.WriteFile("BANK.TN", FileImage(bank));
-  PlayerRecord loaded;
-  Set(loaded, PlayerRecord::kHandle, "ZAK");
-
   BankAccount account = bank[7];
   gamedata::StartNewAccount(account, "ZAK");
-  EXPECT_TRUE(gamedata::StoreAccount(gamePath_, account, 7, loaded));
+  EXPECT_TRUE(gamedata::StoreAccount(gamePath_, account, 7, "ZAK"));
 
   BankAccount stranger = account;
   Set(stranger, BankAccount::kAccountName, "Zak");  // names compare exactly
-  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, stranger, 8, loaded));
-  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, account, 100, loaded)) << "record 100 is never written";
+  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, stranger, 8, "ZAK"));
+  EXPECT_FALSE(gamedata::StoreAccount(gamePath_, account, 100, "ZAK")) << "record 100 is never written";
 
   BankAccount expected = bank[7];
   expected.bytes[0] = 3;
@@ -190,6 +187,41 @@ TEST_F(PlayerFilesTest, StoreAccountWritesOnlyTheLoadedPlayersAccount) {
   std::fill(expected.bytes.begin() + 21, expected.bytes.begin() + 38, 0);  // loan to days left
   bank[7] = expected;  // byte 38, the account flag, and the name's padding as read
   EXPECT_EQ(dir_.ReadFile("BANK.TN"), FileImage(bank));
+}
+
+// The bank's account names and the squadrons' leaders follow a rename exactly as the
+// cells do: exact matches only, records 1..99 and 1..10, nothing else of a record. A
+// rename from or to "NOBODY" leaves the bank alone: it would make the free records one
+// player's accounts, or his account a free record.
+TEST_F(PlayerFilesTest, RenameAccountHolderAndSquadronLeaderChangeOnlyExactMatches) {
+  std::vector<BankAccount> bank;
+  for (int n = 0; n <= 100; ++n) {
+    BankAccount account = Patterned<BankAccount>(static_cast<std::uint8_t>(n));
+    Set(account, BankAccount::kAccountName, n == 0 || n == 5 || n == 99 || n == 100 ? "ZAK"
+                                            : n == 6                                ? "Zak"
+                                                                                    : "NOBODY");
+    bank.push_back(account);
+  }
+  dir_.WriteFile("BANK.TN", FileImage(bank));
+  for (const auto& [from, to] : {std::pair{"", "X"}, {"NOBODY", "X"}, {"ZAK", "NOBODY"}}) {
+    EXPECT_EQ(gamedata::RenameAccountHolder(gamePath_, from, to), 0) << from << " to " << to;
+  }
+  EXPECT_EQ(dir_.ReadFile("BANK.TN"), FileImage(bank));
+  EXPECT_EQ(gamedata::RenameAccountHolder(gamePath_, "ZAK", "A HANDLE OF TWENTY-TWO"), 2);
+  for (int n : {5, 99}) Set(bank[static_cast<std::size_t>(n)], BankAccount::kAccountName, "A HANDLE OF TWENTY-T");
+  EXPECT_EQ(dir_.ReadFile("BANK.TN"), FileImage(bank)) << "record 0, record 100 and \"Zak\" stay";
+
+  std::vector<gamedata::SquadronRecord> squadrons;
+  for (int n = 0; n <= gamedata::kLastSquadron; ++n) {
+    auto squadron = Patterned<gamedata::SquadronRecord>(static_cast<std::uint8_t>(n));
+    Set(squadron, gamedata::SquadronRecord::kLeaderName, n == 0 || n == 3 ? "ZAK" : n == 4 ? "ZAKK" : "");
+    squadrons.push_back(squadron);
+  }
+  dir_.WriteFile("SQUADRON.TN", FileImage(squadrons));
+  EXPECT_EQ(gamedata::RenameSquadronLeader(gamePath_, "", "X"), 0) << "an empty old handle names no leader";
+  EXPECT_EQ(gamedata::RenameSquadronLeader(gamePath_, "ZAK", "BOB"), 1);
+  Set(squadrons[3], gamedata::SquadronRecord::kLeaderName, "BOB");
+  EXPECT_EQ(dir_.ReadFile("SQUADRON.TN"), FileImage(squadrons));
 }
 
 // A file too short for the records an operation reads ends with error 100 before any

@@ -1,6 +1,6 @@
 // The player editor's field commands: the whole field table walked, and the commands
-// with rules of their own (copies, paired counts, the quote, the handle rename that
-// reaches the prison and base files, deleting leaders and members).
+// with rules of their own (copies, paired counts, the quote, deleting leaders and
+// members, a rename's save or a delete failing part way).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,35 +133,6 @@ TEST_F(PlayerEditorTest, QuoteDiseaseTogglesAndPasswordMask) {
   }
 }
 
-TEST_F(PlayerEditorTest, HandleRenameReachesPrisonAndBasesAtOnce) {
-  const int n = PlainPlayer();
-  const std::string handle = Get(Player(n), P::kHandle);
-  gamedata::PrisonRecord cell = Cell(9);
-  Set(cell, gamedata::PrisonRecord::kPrisonerName, handle);
-  Set(cell, gamedata::PrisonRecord::kCellValue, 321);
-  PutCell(9, cell);
-  gamedata::BaseRecord base = Base(40);
-  Set(base, gamedata::BaseRecord::kOwnerName, handle);
-  PutBase(40, base);
-  const Snapshot before = Files();
-
-  // Typing the same handle changes no file but counts as a change (Esc asks).
-  auto same = Stopped(Load(n) + "B \"" + handle + "\" Enter Esc");
-  EXPECT_EQ(same->TextAt(3, 48, 28), "The current user has not bee");
-  EXPECT_TRUE(DataFilesUnchanged(before));
-
-  // A new handle renames cell and base owner at once, even when the player is not saved.
-  ASSERT_EQ(Run(Load(n) + "B \"renamed\" Enter Esc n Esc Esc"), 0);
-  EXPECT_EQ(Get(Cell(9), gamedata::PrisonRecord::kPrisonerName), "RENAMED");
-  EXPECT_EQ(Get(Cell(9), gamedata::PrisonRecord::kCellValue), 321);
-  EXPECT_EQ(Get(Base(40), gamedata::BaseRecord::kOwnerName), "RENAMED");
-  EXPECT_EQ(Files().at("USERFILE.TN"), before.at("USERFILE.TN"));
-  EXPECT_EQ(ChangedOffsets(before.at("PRISON.TN"), Files().at("PRISON.TN"), 24, 9).size() > 0, true);
-  EXPECT_FALSE(ChangedOutside(before.at("PRISON.TN"), Files().at("PRISON.TN"), 24, 9));
-  EXPECT_FALSE(ChangedOutside(before.at("BASES.TN"), Files().at("BASES.TN"), 55, 40));
-  EXPECT_EQ(Files().at("BANK.TN"), before.at("BANK.TN"));
-}
-
 TEST_F(PlayerEditorTest, DeletingALeaderDisbandsHisSquadron) {
   const int leader = FindPlayer([](const P& p) { return Get(p, P::kSquadron) > 10; });
   ASSERT_NE(leader, 0);
@@ -227,9 +198,10 @@ TEST_F(PlayerEditorTest, DeletingAMemberLeavesTheSquadron) {
   EXPECT_FALSE(ChangedOutside(before.at("USERFILE.TN"), Files().at("USERFILE.TN"), 300, member));
 }
 
-// A bases file too short for its 40 bases: the rename has already renamed the prisoner
-// (a whole record) when the bases file fails; the run ends with the read error and the
-// bases file is as it was. A delete stops the same way before the slot is blanked.
+// A bases file too short for its 40 bases: the save of a renamed player has already
+// renamed the prisoner (a whole record) when the bases file fails; the run ends with the
+// read error, the bases file is as it was and the player record not yet written. A delete
+// stops the same way before the slot is blanked.
 TEST_F(PlayerEditorTest, RenameOrDeleteFailingPartWayEndsWithTheError) {
   const int n = PlainPlayer();
   const int other = PlainPlayer(1);
@@ -242,7 +214,7 @@ TEST_F(PlayerEditorTest, RenameOrDeleteFailingPartWayEndsWithTheError) {
   dir.WriteFile("BASES.TN", bases);
   const Snapshot before = Files();
 
-  EXPECT_EQ(Run(Load(n) + "B \"renamed\" Enter"), 100);
+  EXPECT_EQ(Run(Load(n) + "B \"renamed\" Enter F4"), 100);
   EXPECT_EQ(Get(Cell(2), gamedata::PrisonRecord::kPrisonerName), "RENAMED");
   EXPECT_EQ(Files().at("PRISON.TN").size(), before.at("PRISON.TN").size());
   EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));

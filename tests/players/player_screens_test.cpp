@@ -129,6 +129,9 @@ TEST_F(PlayerScreensTest, LeavingThePrisonAtLevelSevenFreesTheCell) {
     Set(cell, gamedata::PrisonRecord::kCellValue, 99);
     PutCell(4, cell);
     const Snapshot before = Files();
+    // The cell is emptied by the save, with the record: a move that is dropped keeps it.
+    ASSERT_EQ(Run(Load(n) + "E C Esc n Esc Esc"), 0);
+    EXPECT_TRUE(DataFilesUnchanged(before)) << level;
     ASSERT_EQ(Run(Load(n) + "E C " + kSaveAndQuit), 0);
     EXPECT_EQ(Get(Player(n), P::kLocation), 0);
     EXPECT_EQ(Get(Cell(4), gamedata::PrisonRecord::kPrisonerName), level == 7 ? "" : handle) << level;
@@ -140,9 +143,12 @@ TEST_F(PlayerScreensTest, LeavingThePrisonAtLevelSevenFreesTheCell) {
 TEST_F(PlayerScreensTest, AirforceMarkerGoesOnlyWhenTheBaseIsLeft) {
   Prepare([](P& p) { Set(p, P::kLocation, 4); });
   dir.WriteFile("AFBP0.TN", std::string("x"));
-  ASSERT_EQ(Run(Load(n) + "E A Esc n Esc Esc"), 0);
+  ASSERT_EQ(Run(Load(n) + "E A " + kSaveAndQuit), 0);
   EXPECT_TRUE(dir.Exists("AFBP0.TN"));
+  // The marker goes with the saved record: a move out that is dropped keeps it.
   ASSERT_EQ(Run(Load(n) + "E W Esc n Esc Esc"), 0);
+  EXPECT_TRUE(dir.Exists("AFBP0.TN"));
+  ASSERT_EQ(Run(Load(n) + "E W " + kSaveAndQuit), 0);
   EXPECT_FALSE(dir.Exists("AFBP0.TN"));
 }
 

@@ -141,7 +141,6 @@ std::optional<std::string> LockedOutBeforeAnyKey(const SessionOutcome& outcome) 
   return std::nullopt;
 }
 
-const std::string kOwnerCheck = "an owner set names a player";
 const std::string kInsideCheck = "the players inside stand where their base stands";
 
 // The checks every session on the editor's game makes, whichever screen it reached.
@@ -159,11 +158,11 @@ std::vector<NamedCheck> EditorGameChecks() {
   for (std::vector<NamedCheck> more : {BaseAndWastelandChecks(), MapEditorChecks()}) {
     checks.insert(checks.end(), more.begin(), more.end());
   }
-  // The player editor changes what these two checks hold the base editor to: a handle
-  // renamed there reaches the bases at once, before the player is saved, and its
-  // coordinates move a player wherever the sysop says, inside a base or not. Only sessions
-  // that start in the base editor are held to them.
-  std::erase_if(checks, [](const NamedCheck& c) { return c.name == kOwnerCheck || c.name == kInsideCheck; });
+  // The player editor's coordinates move a player wherever the sysop says, inside a base
+  // or not: only sessions that start in the base editor are held to this check. Every
+  // session is held to the owners: a handle renamed in the player editor reaches the
+  // bases only when the player is saved under it.
+  std::erase_if(checks, [](const NamedCheck& c) { return c.name == kInsideCheck; });
   return checks;
 }
 
@@ -285,7 +284,7 @@ ProgramUnderTest BaseEditorUnderTest() {
   program.openings = {"x B", "x B F1 \"1\" Enter", "x B F1 \"12\" Enter", "x W"};
   GameVariant game = EditorGameVariant(1);
   for (const NamedCheck& check : BaseAndWastelandChecks()) {
-    if (check.name == kOwnerCheck || check.name == kInsideCheck) game.checks.push_back(check);
+    if (check.name == kInsideCheck) game.checks.push_back(check);
   }
   program.keys = {.commandLetters = "ABCDEFGHIJKLM+-",
                   .commands = 30,

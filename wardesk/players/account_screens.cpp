@@ -1,13 +1,11 @@
 // The combat training, location and last-login screens: they change only the loaded
-// record, apart from the prison cell and airforce-base marker a move leaves behind.
+// record; the prison cell and airforce-base marker a move leaves behind wait for the save.
 #include "wardesk/players/account_screens.h"
 
 #include <array>
 #include <string>
 
 #include "console/colours.h"
-#include "fileio/file_ops.h"
-#include "gamedata/prison_record.h"
 #include "wardesk/players/screen_parts.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -21,9 +19,6 @@ using P = gamedata::PlayerRecord;
 
 // The map level of the prison's cells.
 constexpr int kPrisonMapLevel = 7;
-// The marker of an occupied airforce base is named by a number the game keeps and
-// nothing here sets; the marker of number 0 is the one removed.
-constexpr char kAirforceMarker[] = "AFBP0.TN";
 
 struct Choice {
   char key;
@@ -84,11 +79,9 @@ void LocationScreen(PlayerSession& session) {
   if (!choice) return;
   const int old = Get(session.record, P::kLocation);
   if (old == gamedata::kLocationHydritePrison && Get(session.record, P::kMapLevel) == kPrisonMapLevel) {
-    gamedata::ReleasePrisoner(session.GamePath(), session.Handle());
+    session.onDisk.releaseCell = true;
   }
-  if (old == gamedata::kLocationAirforceBase && choice->key != 'A') {
-    fileio::EraseIfPresent(session.GamePath() + kAirforceMarker);
-  }
+  if (old == gamedata::kLocationAirforceBase && choice->key != 'A') session.onDisk.eraseAirforceMarker = true;
   Set(session.record, P::kLocation, choice->location);
 }
 

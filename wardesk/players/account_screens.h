@@ -6,7 +6,13 @@
 
 namespace wardesk {
 
+// The marker of an occupied airforce base is named by a number the game keeps and
+// nothing here sets; the marker of number 0 is the one a move out of the base removes.
+inline constexpr char kAirforceMarker[] = "AFBP0.TN";
+
 void TrainingScreen(PlayerSession& session);
+// A move out of the prison's cells or out of the airforce base leaves the cell to be
+// emptied and the marker to be removed by the next save (PlayerSession::OnDisk).
 void LocationScreen(PlayerSession& session);
 void LoanScreen(PlayerSession& session);
 void SquadronScreen(PlayerSession& session);

@@ -74,7 +74,9 @@ bool SameLoanValues(const BankAccount& a, const BankAccount& b) {
 
 void LoanScreen(PlayerSession& session) {
   UiState& ui = session.ui;
-  const std::string handle = session.Handle();
+  // The account is filed under the handle on disk; a rename not saved yet reaches it
+  // when the player is saved.
+  const std::string handle = session.FiledHandle();
   BankAccount account;
   int slot = gamedata::FindBankAccount(session.GamePath(), handle, account);
   if (slot == gamedata::kAccountNotFound) {
@@ -98,7 +100,7 @@ void LoanScreen(PlayerSession& session) {
 
   Set(account, BankAccount::kAccountFlag, 0);
   Set(session.record, gamedata::PlayerRecord::kLoans, Get(account, BankAccount::kLoanAmount));
-  gamedata::StoreAccount(session.GamePath(), account, slot, session.record);
+  gamedata::StoreAccount(session.GamePath(), account, slot, handle);
   if (!SameLoanValues(account, opened)) SavePlayer(session);
 }
 

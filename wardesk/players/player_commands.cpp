@@ -5,10 +5,13 @@
 
 #include "common/name_tables.h"
 #include "console/colours.h"
+#include "fileio/file_ops.h"
 #include "gamedata/base_record.h"
+#include "gamedata/handle_rename.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/record_io.h"
 #include "gamedata/squadron_record.h"
+#include "wardesk/players/account_screens.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -57,6 +60,16 @@ void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player
   WriteInField(con, gamedata::Get(player, PlayerRecord::kHandle), kDataPanelLastColumn);
 }
 
+// What the save carries out besides the record: the cell and marker the location screen
+// left behind, and a new handle into the companion files. All of it goes before the
+// record, so that a save stopped part way is finished by making the same change again.
+void CarryIntoOtherFiles(const PlayerSession& session) {
+  const PlayerSession::OnDisk& onDisk = session.onDisk;
+  if (onDisk.releaseCell && !onDisk.handle.empty()) gamedata::ReleasePrisoner(session.GamePath(), onDisk.handle);
+  if (onDisk.eraseAirforceMarker) fileio::EraseIfPresent(session.GamePath() + kAirforceMarker);
+  gamedata::RenameHandleInCompanionFiles(session.GamePath(), onDisk.handle, session.Handle());
+}
+
 }  // namespace
 
 bool SavePlayer(PlayerSession& session) {
@@ -80,7 +93,9 @@ bool SavePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
+  CarryIntoOtherFiles(session);
   WritePlayer(session, *session.number, player);
+  session.onDisk = {.handle = handle};
   ui.dataChanged = false;
   ShowNotice(ui, handle + " has been saved to disk!", 0);
   return true;
@@ -92,6 +107,7 @@ void LoadPlayer(PlayerSession& session) {
               [&] { SavePlayer(session); });
   const PlayerRecord remembered = session.record;
   const std::optional<int> rememberedNumber = session.number;
+  const PlayerSession::OnDisk rememberedOnDisk = session.onDisk;
 
   const RecordNumberEntry entry = ReadRecordNumber(
       ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
@@ -100,6 +116,7 @@ void LoadPlayer(PlayerSession& session) {
     session.record = ReadPlayer(session, entry.number);
     if (!gamedata::IsFreeSlot(session.record)) {
       session.number = entry.number;
+      session.onDisk = {.handle = session.Handle()};
       return;
     }
   }
@@ -108,6 +125,7 @@ void LoadPlayer(PlayerSession& session) {
              0);
   session.record = remembered;
   session.number = rememberedNumber;
+  session.onDisk = rememberedOnDisk;
 }
 
 void ShowRoster(PlayerSession& session) {
@@ -142,6 +160,7 @@ void MakeNewPlayer(PlayerSession& session) {
   for (int n = gamedata::kFirstPlayer; n <= last; ++n) {
     if (gamedata::IsFreeSlot(ReadPlayer(session, n))) {
       session.number = n;
+      session.onDisk = {};
       gamedata::ClearPlayerRecord(session.record);
       session.ui.dataChanged = true;
       return;
@@ -180,8 +199,10 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
-  gamedata::RenamePrisoner(session.GamePath(), handle, "");
-  gamedata::RenameBaseOwner(session.GamePath(), handle, gamedata::kUnknownOwner);
+  // The cells and bases are his under his handle on disk: a handle typed since, and not
+  // saved, names someone else's or no one's; a player never saved has none.
+  gamedata::RenamePrisoner(session.GamePath(), session.onDisk.handle, "");
+  gamedata::RenameBaseOwner(session.GamePath(), session.onDisk.handle, gamedata::kUnknownOwner);
   // The player's slot is blanked before his squadron is disbanded, and both before the
   // notice waits for its key: a program stopped anywhere (a failing step, a hang-up)
   // leaves no player that leads an empty squadron.
@@ -192,7 +213,7 @@ void DeletePlayer(PlayerSession& session) {
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
-  session.number.reset();
+  session.Unload();
   ShowNotice(ui, handle + " has been deleted!", 0);
 }
 
@@ -210,6 +231,7 @@ void SwitchPlayer(PlayerSession& session, int step) {
     session.record = ReadPlayer(session, n);
   } while (n != start && gamedata::IsFreeSlot(session.record));
   session.number = n;
+  session.onDisk = {.handle = session.Handle()};
 }
 
 }  // namespace wardesk

@@ -6,8 +6,9 @@
 namespace wardesk {
 
 // F4 and every save the editor starts: refuses a missing handle, real name or password
-// (in that order) with a notice; otherwise logs the save, writes the record and clears
-// DataChanged. True when the record was written.
+// (in that order) with a notice; otherwise logs the save, carries what the record's
+// changes leave for the other files into them (a new handle, a cell or marker left
+// behind), writes the record and clears DataChanged. True when the record was written.
 bool SavePlayer(PlayerSession& session);
 
 void LoadPlayer(PlayerSession& session);      // F1

@@ -87,7 +87,7 @@ bool RunCommand(PlayerSession& session, std::uint8_t key) {
       OfferToSave(ui, "  The current user has not been saved.  Do you wish to do so?  (Y/N) ]: ",
                   [&] { SavePlayer(session); });
       if (!session.Loaded()) return false;
-      session.number.reset();
+      session.Unload();
       return true;
     default:
       if (const auto* row = FindFieldRow(PlayerFieldTable(), key)) RunFieldCommand(session, *row);

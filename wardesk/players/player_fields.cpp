@@ -5,8 +5,6 @@
 #include <string>
 
 #include "common/name_tables.h"
-#include "gamedata/base_record.h"
-#include "gamedata/prison_record.h"
 #include "gamedata/squadron_record.h"
 #include "wardesk/players/account_screens.h"
 #include "wardesk/toolkit/toolkit.h"
@@ -128,15 +126,11 @@ std::string ShowLastLogin(const PlayerSession& s) {
 
 // ---- Commands with logic of their own ----
 
-// The new handle reaches the prison cells and the bases at once, before any save.
+// The new handle stays in the loaded record: the save carries it into the companion
+// files (prison cells, bases, loan account, squadrons led) together with the record.
 void RenameHandle(PlayerSession& s) {
   s.ui.dataChanged = true;
-  const std::string old = s.Handle();
-  const std::string renamed = EnterText(s.ui, {.prompt = "Enter new Handle", .maxLength = 20}, old);
-  if (renamed == old) return;
-  gamedata::RenamePrisoner(s.GamePath(), old, renamed);
-  gamedata::RenameBaseOwner(s.GamePath(), old, renamed);
-  Set(s.record, P::kHandle, renamed);
+  Set(s.record, P::kHandle, EnterText(s.ui, {.prompt = "Enter new Handle", .maxLength = 20}, s.Handle()));
 }
 
 void EnterHitPoints(PlayerSession& s) {

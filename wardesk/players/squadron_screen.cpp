@@ -88,7 +88,8 @@ bool CreateSquadron(PlayerSession& session, fileio::RecordFile& file, int c) {
   }
   Set(squadron, SquadronRecord::kSquadronName, name);
   Set(squadron, SquadronRecord::kAccessCode, code);
-  Set(squadron, SquadronRecord::kLeaderName, session.Handle());
+  // Led under the handle on disk; a rename not saved yet reaches it when he is saved.
+  Set(squadron, SquadronRecord::kLeaderName, session.FiledHandle());
   ui.dataChanged = true;
   gamedata::WriteRecord(file, static_cast<std::uint32_t>(c), squadron);
   Set(session.record, P::kSquadron, static_cast<std::uint8_t>(c + gamedata::kSquadronLeaderOffset));
