@@ -57,6 +57,44 @@ TEST_F(ConfigForm, TheCommentBarIsNotTakenSoASavedValueReadsBackWhole) {
   EXPECT_EQ(saved[1], "1:0/0");
 }
 
+// The editing keys edit the entry at the cursor; every other key that is not text leaves
+// it as it was. Extended keys share no code with characters: Home, End, Left and Del
+// once went in as the CP437 characters of their codes.
+TEST_F(ConfigForm, EditingKeysEditTheEntryAndNoOtherKeyLandsInIt) {
+  struct Case {
+    const char* keys;
+    const char* value;
+  };
+  const Case edits[] = {
+      {"Left Left Del", "ABD"},       {"Home Del", "BCD"},
+      {"Home \"x\"", "XABCD"},        {"Home End \"x\"", "ABCDX"},
+      {"Left Left Right \"x\"", "ABCXD"}, {"Left Bksp", "ABD"},
+      {"Left Ctrl-U", "D"},           {"Home Right Ctrl-U \"x\"", "XBCD"},
+  };
+  for (const Case& c : edits) {
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(EnterItem(1) + "\"abcd\" " + c.keys + " Enter"));
+    EXPECT_EQ(ShownValue(1), std::string(c.value) + std::string(32 - std::string(c.value).size(), ' '))
+        << c.keys;
+  }
+  const char* const ignored[] = {"F1",    "F2",    "F5",    "F10", "F11",   "F12",   "Alt-A",
+                                 "Alt-X", "Alt-Z", "PgUp",  "PgDn", "Ins",  "Up",    "Down",
+                                 "Tab",   "Shift-Tab", "Ctrl-A", "Ctrl-B", "Ctrl-Z"};
+  for (const char* key : ignored) {
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(EnterItem(1) + "\"ab\" " + key + " Home " + key + " \"c\" Enter"));
+    EXPECT_EQ(ShownValue(1), "CAB" + std::string(29, ' ')) << key;
+  }
+}
+
+// What the field shows is what is saved and mailed: no glyph of a key in either file.
+TEST_F(ConfigForm, ASavedEntryEditedWithTheCursorKeysHoldsOnlyItsText) {
+  EXPECT_EQ(Run(Script(EnterItem(1) + "\"rival bs\" Left \"b\" Home End Del Enter Up Enter y Enter").Keys(kLeaveKeys)),
+            0);
+  EXPECT_EQ(GameText("ZUVERIR.DAT").substr(0, 11), "RIVAL BBS\r\n");
+  EXPECT_EQ(Text(driveC.ReadFile("FD/XROBOT/SEND.TXT")).substr(0, 31), "\r\nFrom    : RIVAL BBS (1:0/0)\r\n");
+}
+
 TEST_F(ConfigForm, PromptBesideTheFieldAndEscKeepsTheValue) {
   RunUntilOutOfKeys(Script("Enter Down Enter"));
   EXPECT_NE(backend.RowText(5).find(" Enter your BBS FidoNet address ]: 1:0/0"), std::string::npos)
