@@ -3,8 +3,7 @@
 #include <string>
 
 #include "fileio/dos_name_match.h"
-#include "fileio/file_ops.h"
-#include "fileio/text_file.h"
+#include "fileio/probe_file.h"
 
 namespace zuverir {
 
@@ -13,13 +12,9 @@ bool TestPath(std::string_view name) {
   const std::size_t lastSlash = upper.rfind('\\');
   if (lastSlash == std::string::npos) return false;
   if (upper.size() >= 2 && upper[1] == ':' && (upper.size() < 3 || upper[2] != '\\')) return true;
-  const std::string testFile = upper.substr(0, lastSlash + 1) + "TNPATHT.EST";
-  fileio::TextWriter writer;
-  if (fileio::TextWriter::TryCreate(testFile, writer) != 0) return true;
-  if (writer.TryClose() != 0) return true;
-  // The test file goes again; one that cannot be deleted leaves the directory usable.
-  fileio::TryEraseFile(testFile);
-  return false;
+  // A file of the test's own, made and removed again: a file already in the directory
+  // (one others may have put there, or a link to a file elsewhere) is never touched.
+  return fileio::TryProbeNewFile(upper.substr(0, lastSlash + 1)) != 0;
 }
 
 }  // namespace zuverir

@@ -6,9 +6,9 @@
 namespace zuverir {
 
 // True when the directory part of `name` is invalid: a name with a drive and a colon not
-// followed by "\" (relative to a drive's current directory), or a directory in which the
-// test file "TNPATHT.EST" cannot be created. A name without "\" is valid untested. The
-// test file is deleted again.
+// followed by "\" (relative to a drive's current directory), or a directory in which no
+// new file can be created. A name without "\" is valid untested. The test makes a file of
+// its own under a name no other file has and deletes it again (fileio/probe_file.h).
 bool TestPath(std::string_view name);
 
 }  // namespace zuverir

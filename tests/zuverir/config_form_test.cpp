@@ -3,9 +3,13 @@
 // note, and values that reach "ZUVERIR.DAT" only through the save item.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
+#include "tests/support/locked_directory.h"
 #include "tests/zuverir/zuverir_fixture.h"
+#include "zuverir/test_path.h"
 #include "zuverir/zuverir_config.h"
 
 namespace zuvertest {
@@ -110,6 +114,67 @@ TEST_F(ConfigForm, DirectoryTestedThroughTheDriveMapGetsItsBackslash) {
   EXPECT_EQ(Screen().find("PATH NOT FOUND"), std::string::npos);
   EXPECT_FALSE(driveC.Exists("FD/TNPATHT.EST"));  // the test file went again
   EXPECT_EQ(GameText("ZUVERIR.DAT"), zuverir::DefaultFileText());  // only the save item writes
+}
+
+// The directory test makes a file of its own: a "TNPATHT.EST" that is there already (a
+// link to a file elsewhere, a file, a hard link to a file elsewhere) is neither emptied nor
+// deleted, nor is what it links to, by the entry's test or by the save's tests.
+TEST_F(ConfigForm, TheDirectoryTestTouchesNoFileThatIsThere) {
+  testsupport::TempDir elsewhere;
+  elsewhere.WriteFile("passwd", "root:x:0:0\n");
+  elsewhere.WriteFile("linked", "hard-linked bytes");
+  std::filesystem::create_symlink(elsewhere.File("passwd"), driveC.File("FD/FILE/TNPATHT.EST"));
+  driveC.WriteFile("FD/XROBOT/TNPATHT.EST", "a file of its own");
+  std::filesystem::create_hard_link(elsewhere.File("linked"), driveC.File("FD/FILE/TEMP/TNPATHT.EST"));
+  const auto listing = [&](const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(driveC.File(dir))) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  };
+  const auto before = listing("FD/FILE");
+  const auto xrobotBefore = listing("FD/XROBOT");
+
+  // Entered for items 7, 9 and 10 (each a new value, so each is tested), then saved,
+  // which tests items 7 to 12 again.
+  std::string keys = EnterItem(7) + "\"c:\\fd\\file\" Enter Down Down " + "Enter " + kClear + kClear +
+                     "\"c:\\fd\\file\\temp\" Enter Down Enter Enter " + kClear +
+                     "\"c:\\fd\\xrobot\" Enter Down Down Down Enter y Enter";
+  EXPECT_EQ(Run(Script(keys).Keys(kLeaveKeys)), 0);
+  EXPECT_EQ(Screen().find("PATH NOT FOUND"), std::string::npos);
+  EXPECT_EQ(GameText("ZUVERIR.DAT"), "UNKNOWN BBS\r\n1:0/0\r\nUNKNOWN BBS\r\n1:0/0\r\nBBSVSBBS.ZIP\r\nC:\\FD\\\r\n"
+                                     "C:\\FD\\FILE\\\r\nC:\\TARNTOUR\\\r\nC:\\FD\\FILE\\TEMP\\\r\nC:\\FD\\XROBOT\\\r\n"
+                                     "C:\\FD\\FILE\\BACKUP\\\r\nC:\\RA\\TXTFILES\\\r\n");
+
+  EXPECT_TRUE(std::filesystem::is_symlink(driveC.File("FD/FILE/TNPATHT.EST")));
+  EXPECT_EQ(Text(elsewhere.ReadFile("passwd")), "root:x:0:0\n");
+  EXPECT_EQ(Text(driveC.ReadFile("FD/XROBOT/TNPATHT.EST")), "a file of its own");
+  EXPECT_EQ(Text(elsewhere.ReadFile("linked")), "hard-linked bytes");
+  EXPECT_EQ(std::filesystem::hard_link_count(elsewhere.File("linked")), 2u);
+  EXPECT_EQ(listing("FD/FILE"), before);  // and no test file left behind
+  auto xrobotAfter = listing("FD/XROBOT");
+  xrobotAfter.erase("SEND.TXT");
+  EXPECT_EQ(xrobotAfter, xrobotBefore);
+}
+
+// The test's answers: a directory in which a file can be made is valid; one that is
+// missing, on an unmapped drive, relative to a drive's directory, or closed to new files
+// is not; a name without "\" is valid untested.
+TEST_F(ConfigForm, TheDirectoryTestAcceptsAWritableDirectoryOnly) {
+  testsupport::ScopedCurrentDir here(game.Path());
+  std::filesystem::permissions(driveC.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  EXPECT_FALSE(zuverir::TestPath("C:\\FD\\TNTESTFI.LE"));
+  EXPECT_FALSE(zuverir::TestPath("c:\\fd\\file\\TEST.TN2"));
+  EXPECT_FALSE(zuverir::TestPath("NOSLASH"));
+  EXPECT_TRUE(zuverir::TestPath("C:\\NOWHERE\\TNTESTFI.LE"));
+  EXPECT_TRUE(zuverir::TestPath("Q:\\FD\\TNTESTFI.LE"));
+  EXPECT_TRUE(zuverir::TestPath("C:FD\\TNTESTFI.LE"));
+  {
+    testsupport::DirectoryWithoutNewFiles locked(driveC.File("FD"));
+    EXPECT_TRUE(zuverir::TestPath("C:\\FD\\TNTESTFI.LE"));
+  }
+  EXPECT_FALSE(zuverir::TestPath("C:\\FD\\TNTESTFI.LE"));
 }
 
 TEST_F(ConfigForm, RefusedDirectoriesAreAskedAgainAndKeptOnASecondEnter) {
