@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/locked_directory.h"
 #include "tests/zuverir/zuverir_fixture.h"
@@ -203,6 +204,33 @@ TEST_F(ConfigForm, RefusedDirectoriesAreAskedAgainAndKeptOnASecondEnter) {
     EXPECT_EQ(ShownValue(6).substr(0, std::string(c.kept).size()), c.kept) << c.typed << "\n" << Screen();
     EXPECT_EQ(Screen().find("PATH NOT FOUND"), std::string::npos) << c.typed;
   }
+}
+
+// A directory on a drive the map does not hold is refused with the same box, which names
+// the drive and its option in its empty row below the message; nothing else changes.
+TEST_F(ConfigForm, ARefusalOnAnUnmappedDriveSaysHowToMapIt) {
+  RunUntilOutOfKeys(Script(EnterItem(6) + "\"c:\\nowhere\" Enter"));
+  std::vector<std::string> missing;
+  for (int row = 1; row <= 25; ++row) missing.push_back(backend.RowText(row));
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script(EnterItem(6) + "\"d:\\fd\\inbound\" Enter"));
+
+  int messageRow = 0;
+  for (int row = 1; row <= 25; ++row) {
+    if (backend.RowText(row).find("That PATH has been determined as invalid.  Please try again.") != std::string::npos) {
+      messageRow = row;
+    }
+  }
+  ASSERT_GT(messageRow, 0) << Screen();
+  const std::size_t column = backend.RowText(messageRow).find("That PATH");
+  const std::string note = "Drive D: is not mapped; map it with --drive D:=DIR";
+  EXPECT_EQ(backend.RowText(messageRow + 1).find(note), column) << Screen();
+  EXPECT_EQ(missing[static_cast<std::size_t>(messageRow)].substr(column, note.size()), std::string(note.size(), ' '));
+  for (int row = 1; row <= 25; ++row) {
+    if (row == messageRow + 1) continue;
+    EXPECT_EQ(backend.RowText(row), missing[static_cast<std::size_t>(row - 1)]) << "row " << row;
+  }
+  EXPECT_NE(Screen().find("[ PATH NOT FOUND ]"), std::string::npos);
 }
 
 TEST_F(ConfigForm, XRobotNoteComesBeforeItsEntry) {
