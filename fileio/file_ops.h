@@ -39,10 +39,11 @@ enum class AtSymlink {
 // Replaces the whole file with `bytes`: written to a temporary file in the same
 // directory, flushed, then renamed over the old one, so a failure never leaves the file
 // empty or torn. It keeps what the user arranged: a symlink is written through to the
-// file it names (unless `atSymlink` says otherwise), the file keeps its mode and owner, a read-only file (no write permission
-// at all) is refused with access denied (5) as DOS refuses it, and where the directory
-// cannot take a temporary file the old file is written in place (its old contents put
-// back if that write fails). Checked; on failure the old file keeps its contents.
+// file it names (unless `atSymlink` says otherwise), the file keeps its mode and owner, a
+// read-only file (no write permission at all) is refused with access denied (5) as DOS
+// refuses it, and where the directory cannot take a temporary file the old file is
+// written in place (its old contents put back if that write fails). Checked; on failure
+// the old file keeps its contents.
 void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes,
                            AtSymlink atSymlink = AtSymlink::kWriteThrough);
 
