@@ -84,6 +84,13 @@ std::optional<std::string> TakeDriveOptions(std::vector<std::string>& args, Driv
 void SetDriveMap(DriveMap map) { DriveMapInForce() = std::move(map); }
 const DriveMap& CurrentDriveMap() { return DriveMapInForce(); }
 
+std::optional<char> UnmappedDriveOf(std::string_view dosName) {
+  if (dosName.size() < 2 || dosName[1] != ':' || !IsAsciiLetter(dosName[0])) return std::nullopt;
+  const char drive = UpperAscii(dosName[0]);
+  if (CurrentDriveMap().drives.count(drive) != 0) return std::nullopt;
+  return drive;
+}
+
 std::optional<char> MissedDrive() { return FirstMissedDrive(); }
 void ClearMissedDrive() { FirstMissedDrive().reset(); }
 

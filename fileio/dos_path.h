@@ -27,6 +27,10 @@ std::optional<std::string> TakeDriveOptions(std::vector<std::string>& args, Driv
 void SetDriveMap(DriveMap map);
 const DriveMap& CurrentDriveMap();
 
+// The drive letter (upper case) of a name that starts with a drive the map does not hold,
+// if it does; the name is not looked up.
+std::optional<char> UnmappedDriveOf(std::string_view dosName);
+
 // The first drive letter that a name used but the drive map did not hold, if any.
 // A program reports it once after its last screen.
 std::optional<char> MissedDrive();

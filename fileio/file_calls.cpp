@@ -175,6 +175,13 @@ int Erase(const char* path) {
   return ::unlink(path);
 }
 
+int EraseTemporary(const char* path, const char* pattern) {
+  if (const StepFault fault = Check(FileStep::kErase, -1, pattern, true); fault.err != 0) {
+    return Fail(fault.err);
+  }
+  return ::unlink(path);
+}
+
 int ListDirectory(const char* path, std::vector<DirectoryEntry>& entries) {
   entries.clear();
   if (const StepFault fault = Check(FileStep::kReadDirectory, -1, path); fault.err != 0) {

@@ -82,6 +82,9 @@ int Sync(int fd);
 int Close(int fd);
 int Rename(const char* from, const char* to);
 int Erase(const char* path);
+// Erases a file that MakeTemporary made from `pattern`; the watcher knows it by the
+// pattern, as it knows its opening.
+int EraseTemporary(const char* path, const char* pattern);
 // The names in a directory ("." and ".." left out), read in one step; 0 or the errno.
 int ListDirectory(const char* path, std::vector<DirectoryEntry>& entries);
 

@@ -161,10 +161,17 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(st.st_size) / 128);
 }
 
-void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes) {
+void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
-  detail::ReplaceHostFile(resolved.hostPath, bytes);
+  detail::ReplaceHostFile(resolved.hostPath, bytes, atSymlink);
+}
+
+bool IsSymlink(std::string_view dosName) {
+  const ResolvedPath resolved = ResolveDosPath(dosName);
+  struct stat st {};
+  return resolved.error == 0 && !resolved.absent && ::lstat(resolved.hostPath.c_str(), &st) == 0 &&
+         S_ISLNK(st.st_mode);
 }
 
 namespace detail {
@@ -179,14 +186,21 @@ int CheckReplaceable(const std::string& hostPath) {
   return 0;
 }
 
-void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes) {
-  // A symlink stays a symlink: the file it names is the one replaced.
-  std::string target;
-  if (const int number = FollowSymlinks(hostPath, target)) {
-    detail::ThrowRunTimeError(number, "replacing", hostPath);
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
+  // A symlink stays a symlink: the file it names is the one replaced. Or else the link
+  // is what the new file takes the place of, and what it names is not looked at.
+  std::string target = hostPath;
+  if (atSymlink == AtSymlink::kWriteThrough) {
+    if (const int number = FollowSymlinks(hostPath, target)) {
+      detail::ThrowRunTimeError(number, "replacing", hostPath);
+    }
   }
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  bool exists = ::stat(target.c_str(), &old) == 0;
+  struct stat name {};
+  if (atSymlink == AtSymlink::kReplaceLink && ::lstat(target.c_str(), &name) == 0 && S_ISLNK(name.st_mode)) {
+    exists = false;  // the new file gets a new file's mode, and is never written in place
+  }
   if (exists && (!S_ISREG(old.st_mode) || detail::IsReadOnlyMode(old.st_mode))) {
     detail::ThrowRunTimeError(error::kAccessDenied, "replacing", target);
   }

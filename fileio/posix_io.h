@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "fileio/dos_path.h"
+#include "fileio/file_ops.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio::detail {
@@ -48,7 +49,8 @@ int OpenHostPath(const std::string& hostPath, int flags, int& fd, const Resolved
                  off_t* length = nullptr);
 
 // Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
-void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes);
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes,
+                     AtSymlink atSymlink = AtSymlink::kWriteThrough);
 // 0 when ReplaceHostFile may replace the file at `hostPath`, else the error number it
 // would end with before writing anything (a read-only file, a name that is no file).
 int CheckReplaceable(const std::string& hostPath);

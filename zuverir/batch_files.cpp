@@ -32,7 +32,10 @@ void ShowInvalidDirectories(console::Console& con, const ZuverirConfig& config, 
   con.TextColor(console::kCyan);
   for (int item : invalid) con.WriteLine(Item(config, item));
   con.TextColor(console::kYellow);
-  con.WriteLine();
+  // Directories on drives the drive map does not hold are named in the otherwise empty row.
+  std::vector<std::string> values;
+  for (int item : invalid) values.push_back(Item(config, item));
+  con.WriteLine(UnmappedDriveNote(values));
   con.WriteLine("Please check the paths and directories of the current configuration for any");
   con.WriteLine("invalid paths.");
   con.TextColor(console::kMagenta);

@@ -58,7 +58,8 @@ void EnterDirectory(ZuverirContext& ctx, int item) {
     if (value == before) return;
     if (value.back() != '\\') value += '\\';
     if (!TestPath(value + "TNTESTFI.LE")) return;
-    ShowMessageBox(ctx, {"That PATH has been determined as invalid.  Please try again."}, "[ PATH NOT FOUND ]");
+    ShowMessageBox(ctx, {"That PATH has been determined as invalid.  Please try again."}, "[ PATH NOT FOUND ]",
+                   UnmappedDriveNote({value}));
   }
 }
 

@@ -36,7 +36,8 @@ void WaitForAnyKey(ZuverirContext& ctx) {
   }
 }
 
-void ShowMessageBox(ZuverirContext& ctx, const std::vector<std::string>& lines, const std::string& title) {
+void ShowMessageBox(ZuverirContext& ctx, const std::vector<std::string>& lines, const std::string& title,
+                    const std::string& note) {
   std::size_t count = lines.empty() ? 0 : 1;
   while (count < lines.size() && count < kMaxLines && !lines[count].empty()) ++count;
   int longest = 0;
@@ -58,6 +59,9 @@ void ShowMessageBox(ZuverirContext& ctx, const std::vector<std::string>& lines, 
   kit::DrawShadow(con, left, top, right, bottom);
   kit::WriteCentred(con, left, right, top, title, attr);
   for (int i = 0; i < lineCount; ++i) kit::WriteAt(con, left + 2, top + 2 + i, lines[static_cast<std::size_t>(i)], attr);
+  // The row between the last line and the bottom edge is the box's own and otherwise blank.
+  const std::string_view noteShown = std::string_view(note).substr(0, static_cast<std::size_t>(longest + 1));
+  kit::WriteAt(con, left + 2, top + 2 + lineCount, noteShown, attr);
   kit::WriteCentred(con, left, right, bottom, kPressAKey, attr);
   WaitForAnyKey(ctx);
   con.Screen().RestoreScreen(slot::kDialog);

@@ -62,6 +62,13 @@ void DrawLabelLine(console::Console& con, const MenuRecord& m, int item, bool hi
   kit::WriteAt(con, m.left + 2, ItemRow(m, item), line, attr);
 }
 
+// The item whose row inside the frame holds the place, or 0.
+int ItemAt(const MenuRecord& m, kit::ClickPlace place) {
+  if (place.column <= m.left || place.column >= Right(m)) return 0;
+  const int item = place.row - (m.top + 2);
+  return item >= 1 && item <= m.itemCount ? item : 0;
+}
+
 }  // namespace
 
 std::string ShownValue(const std::string& value, int valueWidth) {
@@ -92,6 +99,12 @@ int PickMenu(ZuverirContext& ctx, int menu, int choice) {
       next = current == m.itemCount ? 1 : current + 1;
     } else if (code == kit::key::kF1) {
       ShowHelp(ctx, menu, current);
+    } else if (code == kit::key::kMouseLeft && ItemAt(m, ctx.keys.LastClick()) != 0) {
+      // A click on an item chooses that item; a click elsewhere is Enter.
+      DrawLabelLine(con, m, current, false);
+      current = ItemAt(m, ctx.keys.LastClick());
+      DrawLabelLine(con, m, current, true);
+      return current;
     } else if (code == kit::key::kEnter || code == kit::key::kMouseLeft) {
       return current;
     } else if (code == kit::key::kEsc || code == kit::key::kMouseRight) {

@@ -1,6 +1,7 @@
 #pragma once
 // A menu of the tournament program: a framed box with its title, items with their values,
-// and a highlight moved by Up and Down or the mouse, chosen with Enter or the left button.
+// and a highlight moved by Up and Down or the mouse, chosen with Enter or the left button
+// (a click on an item chooses that item, a click elsewhere the highlighted one).
 #include "zuverir/zuverir_context.h"
 
 namespace zuverir {

@@ -1,12 +1,14 @@
 #include "zuverir/tournament_state.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/dos_attributes.h"
 #include "fileio/file_ops.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
-#include "fileio/text_file.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "zuverir/message_box.h"
@@ -33,16 +35,27 @@ void LogTournamentNews(const std::string& gamePath, std::string_view text) {
   gamedata::LogNewsByScanning(gamePath, 'A', text);
 }
 
+// The tournament file and the marker are made anew at every start of a tournament, in
+// directories that the opponent's unpacked archive writes too: a link put under either
+// name is replaced, never written through, so no file elsewhere is emptied or changed.
 void WriteTournamentFile(const std::string& gamePath) {
-  ReplaceTextFile(gamePath + std::string(kTournamentFileName), std::string(kTournamentFileLine) + "\r\n");
+  const std::string line = std::string(kTournamentFileLine) + "\r\n";
+  fileio::ReplaceFileAtomically(gamePath + std::string(kTournamentFileName),
+                                std::vector<std::uint8_t>(line.begin(), line.end()),
+                                fileio::AtSymlink::kReplaceLink);
 }
 
 void CreateMarker() {
-  fileio::TextWriter::Create(kTournamentMarker).Close();
+  fileio::ReplaceFileAtomically(kTournamentMarker, {}, fileio::AtSymlink::kReplaceLink);
   fileio::SetHidden(kTournamentMarker, true);
 }
 
 void DeleteMarker() {
+  // A link under the marker's name goes alone: what it names keeps its attributes.
+  if (fileio::IsSymlink(kTournamentMarker)) {
+    fileio::EraseFile(kTournamentMarker);
+    return;
+  }
   if (!fileio::FileExists(kTournamentMarker)) return;
   // The hidden mark goes first, as a hidden file could not be deleted under DOS.
   fileio::SetDosAttributes(kTournamentMarker, fileio::dosattr::kArchive);

@@ -80,14 +80,20 @@ TEST_F(ZuverirE2e, SgrMouseReportsDriveTheMainMenu) {
   ASSERT_TRUE(session.WaitForText(kPointer + " Deinitialize Tournament Game")) << session.Capture();
   EXPECT_EQ(session.Row(11).find(kPointer), std::string::npos) << session.Row(11);
 
-  session.SendHex(kLeftClick);  // chooses the highlighted item
-  ASSERT_TRUE(session.WaitForText("DE-Initialzing Tournament Game:")) << session.Capture();
+  // A click on "Create Example Batch File" chooses it, not the highlighted item.
+  session.SendHex(Report(0, 30, 11) + Report(0, 30, 11, 'm'));
+  ASSERT_TRUE(session.WaitForText("Batch File Configuration")) << session.Capture();
+  EXPECT_EQ(session.Capture().find("DE-Initialzing"), std::string::npos);
+  session.SendHex(kRightClick);  // Esc: the form closes
+  ASSERT_TRUE(session.WaitForText("Zuverir Main Menu")) << session.Capture();
+  session.SendHex(kLeftClick);  // on "Initialize Tournament Game"
+  ASSERT_TRUE(session.WaitForText("Initializing Tournament Game:")) << session.Capture();
   session.SendHex(kRightClick);  // Esc at the question: nothing changes
   ASSERT_TRUE(session.WaitForText("Zuverir Main Menu")) << session.Capture();
 
   session.SendHex(kRightClick);  // Esc in the menu asks before leaving
   ASSERT_TRUE(session.WaitForText("Do you want to exit ZUVERIR?")) << session.Capture();
-  session.SendHex(kLeftClick);  // takes the highlighted answer, yes
+  session.SendHex(kLeftClick);  // beside the question box: takes the highlighted answer, yes
   ASSERT_TRUE(session.WaitForExit()) << session.Capture();
   EXPECT_EQ(session.ExitStatus(), 0);
   EXPECT_EQ(session.SttyAfter(), session.SttyBefore());

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "fileio/dos_path.h"
+#include "fileio/probe_file.h"
 #include "frame/program_frame.h"
 #include "tests/failing_steps/editor_on_drive_g.h"
 #include "tests/failing_steps/game_records.h"
@@ -122,7 +123,7 @@ TEST_F(ZuverirSteps, WritingTheBatchFilesSurvivesEveryFailingStep) {
     std::vector<std::string> faults;
     for (const auto& entry : std::filesystem::directory_iterator(xrobot)) {
       // The path test's file stays where its erase failed, as it would on a real disk.
-      if (entry.path() != send && entry.path().filename() != "TNPATHT.EST") faults.push_back(entry.path().filename().string() + ": left behind in the XRobot directory");
+      if (entry.path() != send && entry.path().filename().string().rfind(fileio::kProbeFilePrefix, 0) != 0) faults.push_back(entry.path().filename().string() + ": left behind in the XRobot directory");
     }
     if (std::filesystem::exists(send) && driveC.ReadFile("FD/XROBOT/SEND.TXT") != *cleanSend) {
       faults.push_back("SEND.TXT: neither missing nor its whole text");

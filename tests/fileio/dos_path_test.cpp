@@ -246,6 +246,21 @@ TEST_F(Resolver, UnmappedDriveIsPathNotFoundAndTheFirstOneIsRemembered) {
   EXPECT_FALSE(fileio::MissedDrive().has_value());
 }
 
+// The drive of a name the map does not hold, told without a lookup and without being
+// remembered as missed.
+TEST_F(Resolver, UnmappedDriveOfANameIsToldWithoutALookup) {
+  fileio::DriveMap map;
+  ASSERT_TRUE(fileio::AddDriveMapping("C:=" + dir_.Path(), map));
+  fileio::SetDriveMap(map);
+  EXPECT_EQ(fileio::UnmappedDriveOf("d:\\FD\\INBOUND\\"), 'D');
+  EXPECT_EQ(fileio::UnmappedDriveOf("E:X"), 'E');
+  EXPECT_FALSE(fileio::UnmappedDriveOf("c:\\FD\\").has_value());
+  EXPECT_FALSE(fileio::UnmappedDriveOf("\\FD\\").has_value());
+  EXPECT_FALSE(fileio::UnmappedDriveOf("FD").has_value());
+  EXPECT_FALSE(fileio::UnmappedDriveOf("1:\\FD").has_value());
+  EXPECT_FALSE(fileio::MissedDrive().has_value());
+}
+
 TEST(TakeDriveOptions, TakesTheLeadingOptionsOnly) {
   struct Case {
     std::vector<std::string> args;

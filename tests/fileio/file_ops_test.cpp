@@ -121,6 +121,47 @@ TEST_F(FileOps, ReplaceWritesThroughASymlinkToTheFileItNames) {
   EXPECT_EQ(ReadText("real/made.dat"), "made");
 }
 
+// A file the program makes anew each time: a link under its name (to a file, to a file
+// not yet there) gives way to the new file, and what it names keeps its bytes; a hard
+// link's other name keeps its bytes too. Where the directory takes no new file, the link
+// is not written through either.
+TEST_F(FileOps, ReplaceCanPutTheNewFileInPlaceOfALink) {
+  ASSERT_EQ(mkdir(dir_.File("real").c_str(), 0755), 0);
+  dir_.WriteFile("real/target", "old contents");
+  ASSERT_EQ(symlink("real/target", dir_.File("OW1.DOS").c_str()), 0);
+  ASSERT_EQ(symlink("real/not-yet", dir_.File("ZUVERIR.TN").c_str()), 0);
+  dir_.WriteFile("real/linked", "hard-linked");
+  ASSERT_EQ(link(dir_.File("real/linked").c_str(), dir_.File("HARD.TN").c_str()), 0);
+
+  for (const char* name : {"ow1.dos", "ZUVERIR.TN", "HARD.TN"}) {
+    fileio::ReplaceFileAtomically(name, Bytes("new"), fileio::AtSymlink::kReplaceLink);
+    EXPECT_FALSE(fileio::IsSymlink(name)) << name;
+  }
+  EXPECT_EQ(ReadText("OW1.DOS"), "new");
+  EXPECT_EQ(ReadText("ZUVERIR.TN"), "new");
+  EXPECT_EQ(ReadText("HARD.TN"), "new");
+  EXPECT_EQ(ReadText("real/target"), "old contents");
+  EXPECT_FALSE(dir_.Exists("real/not-yet"));
+  EXPECT_EQ(ReadText("real/linked"), "hard-linked");
+  struct stat st {};
+  ASSERT_EQ(stat(dir_.File("OW1.DOS").c_str(), &st), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);  // a new file's mode, not the link's target's
+
+  ASSERT_EQ(chmod(dir_.File("real/target").c_str(), 0666), 0);
+  ASSERT_EQ(symlink(dir_.File("real/target").c_str(), dir_.File("LINK.TN").c_str()), 0);
+  {
+    testsupport::DirectoryWithoutNewFiles locked(dir_.Path());
+    EXPECT_EQ(ThrownNumber([&] {
+                fileio::ReplaceFileAtomically("LINK.TN", Bytes("x"), fileio::AtSymlink::kReplaceLink);
+              }),
+              5);
+  }
+  EXPECT_TRUE(fileio::IsSymlink("LINK.TN"));
+  EXPECT_EQ(ReadText("real/target"), "old contents");
+}
+
 TEST_F(FileOps, ReplaceRefusesAReadOnlyFile) {
   dir_.WriteFile("ZUVERIR.DAT", "old contents");
   ASSERT_EQ(chmod(dir_.File("ZUVERIR.DAT").c_str(), 0444), 0);

@@ -147,7 +147,6 @@ ProgramUnderTest ZuverirUnderTest() {
       {"TARNTOUR.BAT", FileChange::kWholeFile, 0, {}},
       {kMarker, FileChange::kWholeFile, 0, {}},
       {kTournamentFile, FileChange::kWholeFile, 0, {}},
-      {"TNPATHT.EST", FileChange::kWholeFile, 0, {}},  // a path test of the game directory itself
       {std::string(common::kFrontierFileName), FileChange::kAppendRecords, gamedata::kNewsRecordSize, {}},
       {kPlayerFile, FileChange::kRecordsInPlace, gamedata::kPlayerRecordSize, kTournamentFlagField},
   };

@@ -115,15 +115,22 @@ TEST_F(BatchFiles, InvalidDirectoriesAreListedInTheirOrderAndNothingIsWritten) {
     const char* name;
     const char* settings;  // items 6 to 12 of "ZUVERIR.DAT"
     std::vector<std::string> listed;
+    const char* note;  // in the row after the list, else empty
   };
   const Case cases[] = {
       {"items 12 and 7",
        "C:\\FD\\\r\nC:\\NOFILE\\\r\nC:\\TARNTOUR\\\r\nC:\\FD\\FILE\\TEMP\\\r\nC:\\FD\\XROBOT\\\r\n"
        "C:\\FD\\FILE\\BACKUP\\\r\nC:\\NOTEXT\\\r\n",
-       {"C:\\NOFILE\\", "C:\\NOTEXT\\"}},
+       {"C:\\NOFILE\\", "C:\\NOTEXT\\"},
+       ""},
       {"all six, on a drive the map does not hold",
        "C:\\FD\\\r\nD:\\7\\\r\nD:\\8\\\r\nD:\\9\\\r\nD:\\10\\\r\nD:\\11\\\r\nD:\\12\\\r\n",
-       {"D:\\9\\", "D:\\7\\", "D:\\11\\", "D:\\8\\", "D:\\12\\", "D:\\10\\"}},
+       {"D:\\9\\", "D:\\7\\", "D:\\11\\", "D:\\8\\", "D:\\12\\", "D:\\10\\"},
+       "Drive D: is not mapped; map it with --drive D:=DIR"},
+      {"on two drives the map does not hold, and on drive C",
+       "C:\\FD\\\r\nE:\\7\\\r\nC:\\TARNTOUR\\\r\nD:\\9\\\r\nC:\\NOX\\\r\nC:\\FD\\FILE\\BACKUP\\\r\nC:\\RA\\TXTFILES\\\r\n",
+       {"D:\\9\\", "E:\\7\\", "C:\\NOX\\"},
+       "Drives D: E: are not mapped; map each with --drive X:=DIR"},
   };
   for (const Case& c : cases) {
     const std::string settings = std::string("A\r\nB\r\nC\r\nD\r\nE\r\n") + c.settings;
@@ -137,7 +144,7 @@ TEST_F(BatchFiles, InvalidDirectoriesAreListedInTheirOrderAndNothingIsWritten) {
       EXPECT_EQ(backend.AttrAt(1, row), console::MakeAttr(console::kCyan, console::kBlack));
       ++row;
     }
-    EXPECT_EQ(backend.RowText(row), "") << c.name;
+    EXPECT_EQ(backend.RowText(row), c.note) << c.name;
     EXPECT_EQ(backend.RowText(row + 1), "Please check the paths and directories of the current configuration for any");
     EXPECT_EQ(backend.RowText(row + 3), "Press any key to return to the main menu :");
     EXPECT_EQ(GameText("ZUVERIR.DAT"), settings) << c.name;

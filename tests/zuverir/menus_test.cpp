@@ -11,6 +11,7 @@
 #include "zuverir/menu_record.h"
 #include "zuverir/pick_menu.h"
 #include "zuverir/zuverir_context.h"
+#include "zuverir/zuverir_config.h"
 
 namespace zuvertest {
 namespace {
@@ -87,10 +88,11 @@ TEST_F(Menus, HighlightMovesWithKeysWheelAndMovement) {
   }
 }
 
-// The wheel and a movement bring the highlight back to item 1, whose form the left button
-// opens; had any report been misread, the session would not end with its last report.
+// The wheel and a movement bring the highlight back to item 1, whose form a click beside
+// the menu opens; had any report been misread, the session would not end with its last
+// report.
 TEST_F(Menus, MouseAloneOpensTheFormClosesItAndLeaves) {
-  RunUntilOutOfKeys(Script().Mouse(WheelDown()).Mouse(MoveTo(12)).Mouse(MoveTo(11)).Mouse(LeftClick()));
+  RunUntilOutOfKeys(Script().Mouse(WheelDown()).Mouse(MoveTo(12)).Mouse(MoveTo(11)).Mouse(LeftClickAt(1, 1)));
   EXPECT_TRUE(ConfigHighlighted(1));
 
   backend = console::ScriptedBackend();
@@ -105,6 +107,78 @@ TEST_F(Menus, LeftButtonChoosesAndRightButtonIsEsc) {
   backend = console::ScriptedBackend();
   RunUntilOutOfKeys(Script().Mouse(RightClick()));
   EXPECT_NE(backend.RowText(22).find("Do you want to exit ZUVERIR?"), std::string::npos) << backend.RowText(22);
+}
+
+// A click on an item chooses that item, wherever the highlight is, and leaves the
+// highlight on it; a click anywhere else (the frame, the backdrop) chooses the
+// highlighted one.
+TEST_F(Menus, AClickChoosesTheItemClickedAndElsewhereTheHighlightedOne) {
+  const std::string form = "Batch File Configuration";
+  const std::string initialize = "Initializing Tournament Game:";
+  const std::string deinitialize = "DE-Initialzing Tournament Game:";
+  struct Case {
+    const char* keys;  // where the highlight stands before the click
+    int column, row;
+    const std::string& opened;
+  };
+  const Case cases[] = {
+      {"Up", 40, MainRow(1), form},           {"", 24, MainRow(2), initialize},
+      {"Down", 56, MainRow(3), deinitialize}, {"Down Down", 30, MainRow(1), form},
+      {"Down", 1, 1, initialize},             {"Up", 23, MainRow(1), deinitialize},  // the frame
+      {"", 40, 10, form},                     {"Down", 40, 14, initialize},          // separator, edge
+  };
+  for (const Case& c : cases) {
+    backend = console::ScriptedBackend();
+    RunUntilOutOfKeys(Script(c.keys).Mouse(LeftClickAt(c.column, c.row)));
+    std::string screen;
+    for (int row = 1; row <= 25; ++row) screen += backend.RowText(row) + "\n";
+    EXPECT_NE(screen.find(c.opened), std::string::npos) << c.keys << " " << c.column << "," << c.row << "\n" << screen;
+  }
+
+  // The clicked item is the one used last: the highlight is on it when the menu returns.
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script().Mouse(LeftClickAt(40, MainRow(3))).Keys("Esc"));
+  EXPECT_TRUE(MainHighlighted(3));
+
+  // The configuration menu: a click on an item's value opens that item's entry.
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Enter").Mouse(LeftClickAt(60, ConfigRow(8))));
+  EXPECT_NE(backend.RowText(7).find("Enter the path/dir of the Tarnhold tournament game"), std::string::npos)
+      << backend.RowText(7);
+}
+
+// The question boxes: a click on an answer gives that answer, whichever is highlighted; a
+// click elsewhere takes the highlighted one.
+TEST_F(Menus, AClickOnAnAnswerGivesThatAnswer) {
+  RunUntilOutOfKeys(Script("Esc"));
+  const int row = 23;
+  const int yes = static_cast<int>(backend.RowText(row).find(" Yes ")) + 2;
+  const int no = static_cast<int>(backend.RowText(row).find(" No ")) + 2;
+  ASSERT_GT(yes, 1);
+  ASSERT_GT(no, 1);
+
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Esc").Mouse(LeftClickAt(no, row)));
+  EXPECT_TRUE(MainHighlighted(1));  // no: the menu again
+  EXPECT_EQ(backend.RowText(22).find("Do you want to exit"), std::string::npos);
+
+  backend = console::ScriptedBackend();
+  EXPECT_EQ(Run(Script("Esc Right").Mouse(LeftClickAt(yes, row))), 0);  // "No" highlighted, "Yes" clicked
+
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Esc Right").Mouse(LeftClickAt(1, 1)));  // beside the box: the highlighted "No"
+  EXPECT_TRUE(MainHighlighted(1));
+
+  // The save question of the form: a click on "No" returns to the form without writing.
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Enter Up Enter"));
+  const int saveRow = 14;
+  const int saveNo = static_cast<int>(backend.RowText(saveRow).find(" No ")) + 2;
+  ASSERT_GT(saveNo, 1) << backend.RowText(saveRow);
+  backend = console::ScriptedBackend();
+  RunUntilOutOfKeys(Script("Enter Up Enter").Mouse(LeftClickAt(saveNo, saveRow)));
+  EXPECT_TRUE(ConfigHighlighted(13));
+  EXPECT_EQ(GameText("ZUVERIR.DAT"), zuverir::DefaultFileText());
 }
 
 // "No" shows the menu again with the highlight on the item used last.

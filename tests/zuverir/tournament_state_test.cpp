@@ -133,6 +133,37 @@ TEST_F(TournamentState, DeinitializeThatCannotClearTheFlagKeepsTheMarker) {
   EXPECT_EQ(NewsCount(), news);
 }
 
+// The marker and the tournament file are made anew: links put under their names (as an
+// unpacked archive could) are replaced, and the files they name keep their bytes and
+// attributes; de-initialising removes a link under the marker's name and nothing else.
+TEST_F(TournamentState, LinksUnderTheTournamentNamesRedirectNothing) {
+  testsupport::TempDir elsewhere;
+  elsewhere.WriteFile("marker-target", "precious");
+  elsewhere.WriteFile("file-target", "also precious");
+  std::filesystem::create_symlink(elsewhere.File("marker-target"), game.File("OW1.DOS"));
+  std::filesystem::create_symlink(elsewhere.File("file-target"), game.File("ZUVERIR.TN"));
+
+  EXPECT_EQ(Run(Script(kInitializeKeys).Keys(kLeaveKeys)), 0);
+  EXPECT_EQ(Text(elsewhere.ReadFile("marker-target")), "precious");
+  EXPECT_EQ(Text(elsewhere.ReadFile("file-target")), "also precious");
+  EXPECT_FALSE(fileio::IsHidden(elsewhere.File("marker-target")));
+  EXPECT_FALSE(std::filesystem::is_symlink(game.File("OW1.DOS")));
+  EXPECT_FALSE(std::filesystem::is_symlink(game.File("ZUVERIR.TN")));
+  EXPECT_TRUE(game.ReadFile("OW1.DOS").empty());
+  EXPECT_TRUE(MarkerHidden());
+  EXPECT_EQ(GameText("ZUVERIR.TN"), "\x0F\x11Tarnhold Tournament File\r\n");
+
+  // A hidden file elsewhere, linked under the marker's name before de-initialising.
+  fileio::SetHidden(elsewhere.File("marker-target"), true);
+  std::filesystem::remove(game.File("OW1.DOS"));
+  std::filesystem::create_symlink(elsewhere.File("marker-target"), game.File("OW1.DOS"));
+  backend = console::ScriptedBackend();
+  EXPECT_EQ(Run(Script(kDeinitializeKeys).Keys(kLeaveKeys)), 0);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(game.File("OW1.DOS"))));
+  EXPECT_TRUE(fileio::IsHidden(elsewhere.File("marker-target")));
+  EXPECT_EQ(Text(elsewhere.ReadFile("marker-target")), "precious");
+}
+
 TEST_F(TournamentState, MouseRightButtonAtTheQuestionIsEsc) {
   EXPECT_EQ(Run(Script("Down Enter").Mouse(RightClick()).Keys(kLeaveKeys)), 0);
   EXPECT_FALSE(game.Exists("OW1.DOS"));

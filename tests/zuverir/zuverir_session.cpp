@@ -26,6 +26,11 @@ console::MouseEvent Press(int button, int row = 12) {
 console::MouseEvent WheelUp() { return Press(4); }
 console::MouseEvent WheelDown() { return Press(5); }
 console::MouseEvent LeftClick() { return Press(1); }
+console::MouseEvent LeftClickAt(int column, int row) {
+  console::MouseEvent mouse = Press(1, row);
+  mouse.column = column;
+  return mouse;
+}
 console::MouseEvent RightClick() { return Press(3); }
 
 console::MouseEvent MoveTo(int row) {
@@ -62,7 +67,7 @@ void Script::AddTo(console::ScriptedBackend& backend) const {
 Script MouseOnlySession() {
   Script script;
   script.Mouse(WheelDown()).Mouse(MoveTo(12)).Mouse(MoveTo(11));  // down, then up again
-  script.Mouse(LeftClick()).Mouse(RightClick());                  // the form, and out
+  script.Mouse(LeftClickAt(40, 11)).Mouse(RightClick());         // the form, and out
   script.Mouse(RightClick()).Mouse(LeftClick());                  // leave? yes
   return script;
 }

@@ -17,7 +17,8 @@ namespace zuvertest {
 // Mouse reports as the terminal backend decodes them (SGR presses, the wheel, motion).
 console::MouseEvent WheelUp();
 console::MouseEvent WheelDown();
-console::MouseEvent LeftClick();
+console::MouseEvent LeftClick();  // at column 40 of row 12: the main menu's item 2
+console::MouseEvent LeftClickAt(int column, int row);
 console::MouseEvent RightClick();
 console::MouseEvent MoveTo(int row);  // motion with no button held, to column 40 of `row`
 
@@ -43,8 +44,9 @@ inline constexpr std::string_view kSaveBatchKeys = "Enter Up Enter y Enter";  //
 inline constexpr std::string_view kLeaveKeys = "Esc y";
 
 // The session of the main menu driven by the mouse alone: the wheel down to item 2 and a
-// movement back up to item 1, the left button opens the configuration form, the right
-// button closes it, the right button asks to leave and the left button answers yes.
+// movement back up to item 1, a click on it opens the configuration form, the right
+// button closes it, the right button asks to leave and a click beside the question box
+// takes its highlighted answer, yes.
 Script MouseOnlySession();
 
 // The directories (relative to the drive C directory) that the default settings name.

@@ -79,6 +79,9 @@ std::string RunEntryField(console::Console& con, KeyReader& keys, const EntryFie
       cursor = 0;
     } else if (code == key::kEnd) {
       cursor = static_cast<int>(text.size());
+    } else if (code == key::kCtrlU) {
+      text.erase(0, at);
+      cursor = 0;
     }
   }
   con.SetCursorShape(console::CursorShape::kHidden);

@@ -1,8 +1,9 @@
 #pragma once
 // The window kit's framed string-entry field: a frame with its prompt, a field pre-filled
 // with a value, and line editing in it (typed characters go in at the cursor, Backspace
-// and Del erase, Left, Right, Home and End move). Enter or the left button takes the text;
-// Esc or the right button gives back the value the field started with.
+// and Del erase, Ctrl-U erases everything before the cursor, Left, Right, Home and End
+// move; every other key is passed over). Enter or the left button takes the text; Esc or
+// the right button gives back the value the field started with.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -8,7 +8,7 @@ int KeyReader::Read(console::Console& con) {
   for (;;) {
     const console::InputEvent event = con.ReadInput();
     if (const auto* pressed = std::get_if<console::KeyEvent>(&event)) {
-      return pressed->extended ? pressed->code + 128 : pressed->code;
+      return pressed->extended ? key::Extended(pressed->code) : pressed->code;
     }
     if (std::optional<int> code = FromMouse(std::get<console::MouseEvent>(event))) return *code;
   }
@@ -24,8 +24,12 @@ std::optional<int> KeyReader::FromMouse(const console::MouseEvent& mouse) {
   }
   if (mouse.action != Action::kPress) return std::nullopt;
   switch (mouse.button) {
-    case 1: return key::kMouseLeft;
-    case 3: return key::kMouseRight;
+    case 1:
+      lastClick_ = {mouse.column, mouse.row};
+      return key::kMouseLeft;
+    case 3:
+      lastClick_ = {mouse.column, mouse.row};
+      return key::kMouseRight;
     case 4: return key::kMouseUp;    // wheel up
     case 5: return key::kMouseDown;  // wheel down
     default: return std::nullopt;

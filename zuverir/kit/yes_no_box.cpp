@@ -16,6 +16,11 @@ std::uint8_t Reversed(std::uint8_t attr) {
   return static_cast<std::uint8_t>(((attr & 0x07) << 4) | ((attr >> 4) & 0x07));
 }
 
+// True when the click landed on the answer that starts at `column`.
+bool OnAnswer(ClickPlace click, int column, std::size_t cells, int row) {
+  return click.row == row && click.column >= column && click.column < column + static_cast<int>(cells);
+}
+
 }  // namespace
 
 bool AskYesNo(console::Console& con, KeyReader& keys, const YesNoBox& box) {
@@ -37,6 +42,11 @@ bool AskYesNo(console::Console& con, KeyReader& keys, const YesNoBox& box) {
     if (code == 'Y' || code == 'y') {
       yes = answered = true;
     } else if (code == 'N' || code == 'n' || code == key::kEsc || code == key::kMouseRight) {
+      yes = false;
+      answered = true;
+    } else if (code == key::kMouseLeft && OnAnswer(keys.LastClick(), answersColumn, kYes.size(), box.row + 2)) {
+      yes = answered = true;
+    } else if (code == key::kMouseLeft && OnAnswer(keys.LastClick(), noColumn, kNo.size(), box.row + 2)) {
       yes = false;
       answered = true;
     } else if (code == key::kEnter || code == key::kMouseLeft) {

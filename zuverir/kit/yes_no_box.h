@@ -1,7 +1,8 @@
 #pragma once
 // The window kit's yes/no question box: the question in a framed box with the two answers
-// below it, "Yes" highlighted first. Y and N answer at once; Left, Right, Tab or the wheel
-// move the highlight, Enter or the left button take it; Esc or the right button answer no.
+// below it, "Yes" highlighted first. Y and N answer at once, and so does a click on an
+// answer; Left, Right, Tab or the wheel move the highlight, Enter or a click elsewhere take
+// it; Esc or the right button answer no.
 // The box saves the screen beneath it in a slot and restores it when it closes.
 #include <cstdint>
 #include <string>
