@@ -188,11 +188,12 @@ GameVariant EditorGameVariant(int weight) {
   return game;
 }
 
-// The demo game with 100 more maps, copies of one of its own: the file list has three
-// pages to turn.
+// The demo game with 100 more maps, copies of one of its own, on a display of 25 rows:
+// the file list has three pages to turn, and the full view scrolls.
 GameVariant ManyMapsVariant(int weight) {
   GameVariant game = EditorGameVariant(weight);
-  game.name = "demo game with 105 maps";
+  game.name = "demo game with 105 maps on 25 rows";
+  game.displayRows = 25;
   game.prepare = [](const std::string& dir) {
     EditorGame(dir);
     for (int i = 0; i < 100; ++i) {
@@ -315,7 +316,7 @@ ProgramUnderTest BaseEditorUnderTest() {
 ProgramUnderTest MapEditorUnderTest() {
   ProgramUnderTest program = EditorProgram("wardesk-maps");
   // The file list's pages and its typed name among the openings.
-  program.openings = {"x T", "x T F1 Enter", "x T F1 Right Enter F2", "x T F1 PgDn", "x T F1 N"};
+  program.openings = {"x T", "x T F1 Enter", "x T F1 Right Enter F2", "x T F1 PgDn", "x T F1 N", "x T F1 Enter F5"};
   program.keys = {.commandLetters = "ABCDEFGHIJKLMNOPQ+-",
                   .commands = 24,
                   .digits = 10,
