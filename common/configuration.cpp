@@ -8,6 +8,7 @@
 #include "fileio/dos_name_match.h"
 #include "fileio/exit_codes.h"
 #include "fileio/halt.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/text_file.h"
 
 namespace common {
@@ -149,7 +150,7 @@ void ParseCommandLine(console::Console& con, const std::vector<std::string>& arg
     return;
   }
   config.configFileName = first;
-  const std::string usingLine = "Using \"" + first + "\" configuration file";
+  const std::string usingLine = "Using \"" + fileio::OnDiskSpelling(first) + "\" configuration file";
   if (reader == ConfigReader::kEditor) {
     WriteInfoLine(con, usingLine);
   } else {
@@ -251,7 +252,7 @@ void ReadConfiguration(console::Console& con, const std::vector<std::string>& ar
   if (fileio::TextReader::TryOpen(config.configFileName, file) != 0) {
     if (reader == ConfigReader::kEditor) fileio::Halt(fileio::exit_code::kConfigNotFound);
     con.WriteLine();
-    con.WriteLine("ZUVERIR.EXE could not find " + config.configFileName + " configuration file.");
+    con.WriteLine("ZUVERIR.EXE could not find " + fileio::OnDiskSpelling(config.configFileName) + " configuration file.");
     fileio::Halt(fileio::exit_code::kNormal);
   }
 

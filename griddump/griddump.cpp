@@ -7,6 +7,7 @@
 #include "fileio/dos_name_match.h"
 #include "fileio/exit_codes.h"
 #include "fileio/file_identity.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
@@ -101,16 +102,16 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   // Any third parameter asks for form feeds, but only when it is the last one.
   const bool formFeeds = params.size() == 3;
 
-  WriteFileLine(out, "Reading Map ", map);
+  WriteFileLine(out, "Reading Map ", fileio::OnDiskSpelling(map));
 
   RecordFile mapFile;
   if (int error = RecordFile::TryOpen(map, kSizeUnit, RecordFile::Access::kReadOnly, mapFile)) {
-    return Refuse(out, "Input map " + map + " was not found in this current directory!", error);
+    return Refuse(out, "Input map " + fileio::OnDiskSpelling(map) + " was not found in this current directory!", error);
   }
   const std::uint32_t sizeIn128 = mapFile.Count();
   mapFile.Close();
   if (!maps::AcceptsAsMap(map, maps::NameRule::kAnywhere, sizeIn128)) {
-    return Refuse(out, "Input map " + map + " is not a valid Tarnhold map!",
+    return Refuse(out, "Input map " + fileio::OnDiskSpelling(map) + " is not a valid Tarnhold map!",
                   fileio::exit_code::kNotAMap);
   }
 
@@ -118,11 +119,11 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   // reaches the map (another spelling or path, a symlink, a hard link) is refused, as DOS
   // refuses to open for writing what cannot be written: access denied.
   if (fileio::IsSameFile(map, output)) {
-    return Refuse(out, "Output file " + output + " is the input map " + map + "; nothing written!",
+    return Refuse(out, "Output file " + fileio::OnDiskSpelling(output) + " is the input map " + fileio::OnDiskSpelling(map) + "; nothing written!",
                   fileio::error::kAccessDenied);
   }
 
-  WriteFileLine(out, "Writing Map ", output);
+  WriteFileLine(out, "Writing Map ", fileio::OnDiskSpelling(output));
   // Created only now that the map passed its checks.
   fileio::TextWriter listing = fileio::TextWriter::Create(output);
   maps::WriteMapListing(listing, map, maps::NameRule::kAnywhere,

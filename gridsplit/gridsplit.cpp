@@ -10,6 +10,7 @@
 #include "fileio/dos_path.h"
 #include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/read_only_file.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
@@ -94,7 +95,7 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
   }
   claims.ClaimLevel(levelName, mapName, level);
   out.Pause(kLevelPauseMs);
-  WriteRight(out, kYellow, "Un-Compacting: " + levelName);
+  WriteRight(out, kYellow, "Un-Compacting: " + fileio::OnDiskSpelling(levelName));
   TakeLevel(map, level, grid);
   if (int error = levelFile.TryWrite(0, grid.cells)) return StepFailed(error, "writing", levelName);
   if (int error = levelFile.TryClose()) return StepFailed(error, "writing", levelName);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fileio/on_disk_spelling.h"
 #include "fileio/text_file.h"
 #include "maps/map_file.h"
 
@@ -54,10 +55,14 @@ void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule
   MapGrid grid;  // the listing's own grid: what the caller holds stays as it is
   GlyphGrid glyphs;
   const int levels = MapLevelCount(mapName, rule);
+  // A name that carries its directory shows it as the disk spells it; a bare name (the
+  // editor's, in capitals) stays the map's name as given.
+  const bool carriesDirectory = mapName.find_first_of("/\\:") != std::string_view::npos;
+  const std::string shownName = carriesDirectory ? fileio::OnDiskSpelling(fileName) : std::string(mapName);
   for (int level = 1; level <= levels; ++level) {
     LoadMapLevel(fileName, level, grid);
     BuildGlyphs(indoorMap, grid, glyphs);
-    for (const std::string& line : ListingBlockLines(mapName, level, glyphs, firstLineChar)) {
+    for (const std::string& line : ListingBlockLines(shownName, level, glyphs, firstLineChar)) {
       out.WriteLine(line);
     }
     if (onCell) {

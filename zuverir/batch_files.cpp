@@ -1,6 +1,7 @@
 #include "zuverir/batch_files.h"
 
 #include "console/colours.h"
+#include "fileio/on_disk_spelling.h"
 #include "zuverir/message_box.h"
 #include "zuverir/screen_slots.h"
 #include "zuverir/test_path.h"
@@ -30,7 +31,7 @@ void ShowInvalidDirectories(console::Console& con, const ZuverirConfig& config, 
   con.WriteLine("An error has occured!  The following paths were found to be invalid:");
   con.WriteLine();
   con.TextColor(console::kCyan);
-  for (int item : invalid) con.WriteLine(Item(config, item));
+  for (int item : invalid) con.WriteLine(fileio::OnDiskSpelling(Item(config, item)));
   con.TextColor(console::kYellow);
   // Directories on drives the drive map does not hold are named in the otherwise empty row.
   std::vector<std::string> values;

@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "fileio/dos_attributes.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/news_log.h"
@@ -110,7 +111,7 @@ void ShowInitializing(ZuverirContext& ctx) {
   Colour(con, console::kLightCyan);
   con.Write("Creating  ");
   Colour(con, console::kCyan);
-  con.Write(gamePath + std::string(kTournamentFileName) + " ");
+  con.Write(fileio::OnDiskSpelling(gamePath + std::string(kTournamentFileName)) + " ");
   Colour(con, console::kLightCyan);
   con.Write(" ...");
   CreateMarker();
@@ -120,7 +121,7 @@ void ShowInitializing(ZuverirContext& ctx) {
   Colour(con, console::kLightCyan);
   con.Write("Appending ");
   Colour(con, console::kCyan);
-  con.Write(gamePath + std::string(common::kFrontierFileName) + " ");
+  con.Write(fileio::OnDiskSpelling(gamePath + std::string(common::kFrontierFileName)) + " ");
   Colour(con, console::kLightCyan);
   con.Write("...");
   con.Delay(2000);
@@ -135,7 +136,7 @@ void ShowInitializing(ZuverirContext& ctx) {
     con.WriteLine("the opposing BBS runs this program as well before tournament play begins.");
   } else {
     Colour(con, console::kLightRed);
-    con.WriteLine("The tournament flag could not be set: " + gamePath + std::string(common::kUserFileName));
+    con.WriteLine("The tournament flag could not be set: " + fileio::OnDiskSpelling(gamePath + std::string(common::kUserFileName)));
     con.WriteLine("could not be opened.  Run RIDURIV to create the *.TN files, then initialize again.");
   }
 }

@@ -6,6 +6,7 @@
 
 #include "fileio/dos_name_match.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
 
@@ -90,7 +91,7 @@ ZuverirConfig LoadZuverirFile(std::string_view dosName) {
   if (error == fileio::error::kFileNotFound) {
     ReplaceTextFile(dosName, DefaultFileText());
   } else if (error != 0) {
-    throw fileio::RunTimeError(error, "opening " + std::string(dosName));
+    throw fileio::RunTimeError(error, "opening " + fileio::OnDiskSpelling(dosName));
   }
   probe.Close();
   return ReadZuverirFile(dosName);

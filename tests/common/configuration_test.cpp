@@ -268,6 +268,21 @@ TEST(ConfigurationTest, CommandLineChoosesTheFile) {
   }
 }
 
+// The name is kept in capitals for the reader; the line shows it as the disk spells it.
+TEST(ConfigurationTest, TheChosenFileIsNamedAsTheDiskSpellsIt) {
+  testsupport::TempDir dir;
+  dir.WriteFile("game.cfg", std::string("x"));
+  const std::string given = dir.Path() + "/game.cfg";
+  for (const ConfigReader reader : {ConfigReader::kEditor, ConfigReader::kTournament}) {
+    console::ScriptedBackend backend;
+    console::Console con(backend);
+    Configuration config;
+    common::ParseCommandLine(con, {given}, reader, config);
+    EXPECT_NE(config.configFileName, given);
+    EXPECT_NE(backend.StreamOutput().find("Using \"" + given + "\" configuration file\n"), std::string::npos);
+  }
+}
+
 TEST(ConfigurationTest, InfoLineColours) {
   console::ScriptedBackend backend;
   console::Console con(backend);

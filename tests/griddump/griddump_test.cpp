@@ -107,9 +107,10 @@ TEST_F(GriddumpTest, AnOptionIsRefusedOnStandardErrorAndNothingIsDone) {
 TEST_F(GriddumpTest, ListsAMapOfTwentyNineUnitsWhateverItsName) {
   dir.WriteFile("notes.txt", UniformLevels({2, 3, 1, 99, 200}));
   EXPECT_EQ(Run({"notes.txt", "out.txt"}), 0);
-  EXPECT_EQ(screen, kBanner + "Reading Map \u2500\u00BB NOTES.TXT\n" +
+  // The map as the disk spells it; the output, not there yet, as given in capitals.
+  EXPECT_EQ(screen, kBanner + "Reading Map \u2500\u00BB notes.txt\n" +
                         "Writing Map \u2500\u00BB OUT.TXT\n\n");
-  // Created under the name in capitals, as given.
+  // Created under the name in capitals, as given; the listing names the map as given.
   EXPECT_EQ(Listing("OUT.TXT"), ExpectedListing("NOTES.TXT", {"ww ", ".. ", "OO ", "[] ", "%% "}, ' '));
 }
 
@@ -118,8 +119,10 @@ TEST_F(GriddumpTest, ThePrisonsMapOnAPathIsListedInThreeBlocksWhateverItsSize) {
   dir.WriteFile("game/prisons.map", UniformLevels({13}));  // one level of 750 bytes
   const std::string map = dir.Path() + "/game/prisons.map";
   EXPECT_EQ(Run({map, "p.txt"}), 0);
-  // Levels 2 and 3 are past the end: the grid keeps level 1.
-  EXPECT_EQ(Listing("P.TXT"), ExpectedListing(UpperCase(map), {"## ", "## ", "## "}, ' '));
+  // Levels 2 and 3 are past the end: the grid keeps level 1. The path in the listing is
+  // spelt as on the disk, not in the capitals the parameter is put in.
+  EXPECT_EQ(Listing("P.TXT"), ExpectedListing(map, {"## ", "## ", "## "}, ' '));
+  EXPECT_NE(UpperCase(map), map);
 }
 
 TEST_F(GriddumpTest, ExactlyThreeParametersGiveFormFeeds) {
@@ -150,7 +153,7 @@ TEST_F(GriddumpTest, RefusesAnOutputThatIsTheMapItselfAndWritesNothing) {
   } cases[] = {
       {"v2.map", "V2.MAP"},
       {"./V2.map", "./V2.MAP"},
-      {"game\\..\\v2.map", "GAME\\..\\V2.MAP"},
+      {"game\\..\\v2.map", "game\\..\\V2.MAP"},
       {"link.txt", "LINK.TXT"},
       {"hard.txt", "HARD.TXT"},
   };
@@ -176,7 +179,7 @@ TEST_F(GriddumpTest, DriveOptionsMapDosDrivesToDirectories) {
   std::filesystem::create_directory(dir.File("maps"));
   dir.WriteFile("maps/V.MAP", UniformLevels({6, 6, 6, 6, 6}));
   EXPECT_EQ(Run({"--drive", "g:=" + dir.Path(), "G:\\MAPS\\V.MAP", "v.txt"}), 0);
-  EXPECT_EQ(Listing("V.TXT"), ExpectedListing("G:\\MAPS\\V.MAP", {"-- ", "-- ", "-- ", "-- ", "-- "}, ' '));
+  EXPECT_EQ(Listing("V.TXT"), ExpectedListing("G:\\maps\\V.MAP", {"-- ", "-- ", "-- ", "-- ", "-- "}, ' '));
 
   EXPECT_EQ(Run({"Q:\\V.MAP", "v.txt"}), 3);  // path not found, as DOS has it for a drive it lacks
   EXPECT_EQ(screen, Refused("Q:\\V.MAP", " was not found in this current directory!") +

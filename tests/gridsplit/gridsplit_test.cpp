@@ -102,6 +102,17 @@ TEST_F(GridsplitTest, SplitsEveryMapIntoItsLevelsAndDeletesIt) {
   EXPECT_EQ(exitCode, 0);
 }
 
+TEST_F(GridsplitTest, ALevelFileThatIsThereInAnotherCaseIsShownAsTheDiskSpellsIt) {
+  const auto b = PatternBytes(3750, 2);
+  dir.WriteFile("b.map", b);
+  dir.WriteFile("b.mp3", std::string("old level file"));  // what "b.MP3" reaches
+  std::string lines = SplitLines("b.map", "b");
+  const std::string given = "Un-Compacting: b.MP3";
+  lines.replace(lines.find(given), given.size(), "Un-Compacting: b.mp3");
+  EXPECT_EQ(Run(), kTitle + lines + Summary(1));
+  EXPECT_EQ(dir.ReadFile("b.mp3"), Slice(b, 3));
+}
+
 TEST_F(GridsplitTest, ThePrisonsMapRepeatsItsThirdLevel) {
   const auto prisons = PatternBytes(2250, 4);
   dir.WriteFile("PRISONS.MAP", prisons);

@@ -37,9 +37,9 @@ void MapEditorTest::RunUntilWaiting(const std::string& keys) {
   EXPECT_THROW(RunMapEditorSession(dir.Path(), backend, "x " + keys), console::ScriptExhausted) << keys;
 }
 
-std::unique_ptr<console::ScriptedBackend> MapEditorTest::Stopped(const std::string& keys) {
+std::unique_ptr<console::ScriptedBackend> MapEditorTest::Stopped(const std::string& keys, int rows) {
   auto own = std::make_unique<console::ScriptedBackend>();
-  own->SetAvailableRows(50);
+  own->SetAvailableRows(rows);
   EXPECT_THROW(RunMapEditorSession(dir.Path(), *own, "x " + keys), console::ScriptExhausted) << keys;
   return own;
 }

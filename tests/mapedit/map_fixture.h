@@ -42,8 +42,9 @@ class MapEditorTest : public ::testing::Test {
   // Runs until the script is used up and the program waits for another key.
   void RunUntilWaiting(const std::string& keys);
 
-  // The same on a backend of its own, for tests that stop the program at several places.
-  std::unique_ptr<console::ScriptedBackend> Stopped(const std::string& keys);
+  // The same on a backend of its own, for tests that stop the program at several places;
+  // `rows` is what the display can show.
+  std::unique_ptr<console::ScriptedBackend> Stopped(const std::string& keys, int rows = 50);
 
   // T, then F1 and the keys that choose `name` from the file list.
   std::string OpenKeys(const std::string& name) const;

@@ -54,12 +54,32 @@ TEST_F(MapOutputTest, AfterTheViewTheEditorScreenIsBackWithTheWindowAtTheCorner)
   EXPECT_EQ(shown->TextAt(1, 22, 1), "\xD4");
 }
 
-TEST_F(MapOutputTest, FullViewOnATwentyFiveRowDisplayShowsWhatFits) {
-  backend.SetAvailableRows(25);
-  RunUntilWaiting(OpenKeys("VUVIRED.MAP") + "F5");
-  EXPECT_EQ(backend.Shown().Rows(), 25);
-  EXPECT_EQ(TextAt(1, 1, 75), MapRow("VUVIRED.MAP", 1, 1, 1, 25));
-  EXPECT_EQ(TextAt(1, 25, 75), MapRow("VUVIRED.MAP", 1, 25, 1, 25));
+TEST_F(MapOutputTest, FullViewOnATwentyFiveRowDisplayScrollsToEveryRow) {
+  constexpr int kRows = 25;
+  const std::string open = OpenKeys("VUVIRED.MAP") + "F5 ";
+  // Map rows 1 to 24 above a line that says so; no row goes unseen.
+  const auto top = Stopped(open, kRows);
+  ASSERT_EQ(top->Shown().Rows(), 25);
+  EXPECT_EQ(top->TextAt(1, 1, 75), MapRow("VUVIRED.MAP", 1, 1, 1, 25));
+  EXPECT_EQ(top->TextAt(1, 24, 75), MapRow("VUVIRED.MAP", 1, 24, 1, 25));
+  EXPECT_EQ(top->RowText(25), "Map rows 1-24 of 30:  Up/Down, PgUp/PgDn scroll; any other key returns");
+  const struct {
+    std::string keys;
+    int firstRow;
+  } cases[] = {
+      {"Down", 2}, {"Down Down Up", 2}, {"Up", 1}, {"PgDn", 7}, {"PgDn Down", 7}, {"PgDn Up", 6}, {"PgDn PgUp", 1},
+  };
+  for (const auto& c : cases) {
+    const auto shown = Stopped(open + c.keys, kRows);
+    EXPECT_EQ(shown->TextAt(1, 1, 75), MapRow("VUVIRED.MAP", 1, c.firstRow, 1, 25)) << c.keys;
+    EXPECT_EQ(shown->TextAt(1, 24, 75), MapRow("VUVIRED.MAP", 1, c.firstRow + 23, 1, 25)) << c.keys;
+    const std::string range = std::to_string(c.firstRow) + "-" + std::to_string(c.firstRow + 23);
+    EXPECT_EQ(shown->TextAt(10, 25, static_cast<int>(range.size()) + 4), range + " of ") << c.keys;
+  }
+  // Any other key returns to the editor screen.
+  const auto back = Stopped(open + "PgDn x", kRows);
+  EXPECT_EQ(back->TextAt(50, 2, 25), "   Terrain/Maps Editor   ");
+  EXPECT_EQ(back->TextAt(30, 5, 45), MapRow("VUVIRED.MAP", 1, 1, 1, 15));
 }
 
 TEST_F(MapOutputTest, ViewAndListingNeedAMap) {

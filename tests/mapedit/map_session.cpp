@@ -2,12 +2,16 @@
 
 #include "console/console.h"
 #include "tests/support/temp_dir.h"
+#include "wardesk/mapedit/map_file_list.h"
 #include "wardesk/shell/editor_program.h"
 
 namespace maptest {
 
 std::string ListEntryKeys(int k) {
   std::string keys;
+  // PgDn to the entry's page, then its place on that page.
+  for (int page = 1; page < wardesk::MapListPage(static_cast<std::size_t>(k)); ++page) keys += "PgDn ";
+  k = (k - 1) % static_cast<int>(wardesk::kMapListSlots) + 1;
   for (int row = 0; row < (k - 1) / 3; ++row) keys += "2 ";
   for (int column = 0; column < (k - 1) % 3; ++column) keys += "6 ";
   return keys + "Enter ";

@@ -10,7 +10,7 @@
 
 namespace maptest {
 
-// The keys that choose entry `k` (from 1) of the file list, Enter included.
+// The keys that choose entry `k` (from 1) of the file list, on its page, Enter included.
 std::string ListEntryKeys(int k);
 
 // From the title screen on: T, load entry `listEntry` of the file list (a wasteland map

@@ -201,6 +201,17 @@ TEST_F(MergerTest, SecondFileChecks) {
     EXPECT_EQ(editor.TextAt(31, 10, 25), "Monsters on Level 1 :   5");
     EXPECT_EQ(editor.TextAt(10, 24, 45), "Proceed with Monster File Merging? (Y/N)  ]: ");
   }
+  {
+    // The name as the disk spells it, not in the capitals of the entry.
+    game.Files().WriteFile("Enough2.Dat", game.Files().ReadFile("ENOUGH.DAT"));
+    game.Files().WriteFile("Small2.Dat", game.Files().ReadFile("SMALL.DAT"));
+    EditorHarness editor(game);
+    editor.RunUntilWaiting("F5 Y \"enough2.dat\" Enter");
+    EXPECT_EQ(editor.TextAt(31, 7, 33), "Monster Data File 2 : Enough2.Dat");
+    EditorHarness refusing(game);
+    refusing.RunUntilWaiting("F5 Y \"small2.dat\" Enter");
+    EXPECT_NE(refusing.Row(24).find("Small2.Dat is not a valid monster file for merging!"), std::string::npos);
+  }
   // Refused names, another try, then an empty name; or no at either question.
   for (const std::string keys : {"F5 Y \"nosuch.dat\" Enter \"small.dat\" Enter Enter Esc", "F5 N Esc",
                                  "F5 Y \"enough.dat\" Enter N Esc"}) {

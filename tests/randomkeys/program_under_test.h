@@ -40,6 +40,7 @@ struct GameVariant {
   std::function<void(const std::string& dir)> prepare;  // writes the game into a fresh directory
   std::vector<FileRule> rules;  // the files the program may write on this game
   std::vector<NamedCheck> checks;
+  int displayRows = 50;  // the rows the display can show: 25 has no 50-row mode
 };
 
 struct ProgramUnderTest {

@@ -91,6 +91,7 @@ SessionResult SessionRunner::RunSession(std::uint64_t seed) {
   result.variant = variant.name;
   KeyStream stream(random.Next(), program_.keys, length);
   StreamedBackend backend(stream, program_.mousePercent, random.Next());
+  backend.SetAvailableRows(variant.displayRows);
   backend.AddKeys(opening);
   int exitCode = 0;
   {

@@ -5,6 +5,7 @@
 // and the monster editor and weight their keys so that a stream gets deep into them.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -194,6 +195,22 @@ GameVariant DamagedGameVariant(int weight) {
   return game;
 }
 
+// The demo game with 100 more maps, copies of one of its own, on a display of 25 rows:
+// the file list has three pages to turn, and the full view scrolls.
+GameVariant ManyMapsVariant(int weight) {
+  GameVariant game = EditorGameVariant(weight);
+  game.name = "demo game with 105 maps on 25 rows";
+  game.displayRows = 25;
+  game.prepare = [](const std::string& dir) {
+    EditorGame(dir);
+    for (int i = 0; i < 100; ++i) {
+      const std::string number = std::to_string(i);
+      std::filesystem::copy_file(dir + "/VUVIRED.MAP", dir + "/M" + std::string(3 - number.size(), '0') + number + ".MAP");
+    }
+  };
+  return game;
+}
+
 ProgramUnderTest EditorProgram(std::string name) {
   ProgramUnderTest program;
   program.name = std::move(name);
@@ -306,7 +323,8 @@ ProgramUnderTest BaseEditorUnderTest() {
 // its window open: function keys, the cursor pad, the terrain letters and digits.
 ProgramUnderTest MapEditorUnderTest() {
   ProgramUnderTest program = EditorProgram("wardesk-maps");
-  program.openings = {"x T", "x T F1 Enter", "x T F1 Right Enter F2"};
+  // The file list's pages and its typed name among the openings.
+  program.openings = {"x T", "x T F1 Enter", "x T F1 Right Enter F2", "x T F1 PgDn", "x T F1 N", "x T F1 Enter F5"};
   program.keys = {.commandLetters = "ABCDEFGHIJKLMNOPQ+-",
                   .commands = 24,
                   .digits = 10,
@@ -319,7 +337,7 @@ ProgramUnderTest MapEditorUnderTest() {
                   .controlKeys = 1,
                   .anyCode = 1};
   program.longestSession = 240;
-  program.variants = {EditorGameVariant(1)};
+  program.variants = {EditorGameVariant(1), ManyMapsVariant(1)};
   return program;
 }
 

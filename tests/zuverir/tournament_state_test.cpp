@@ -72,6 +72,9 @@ TEST_F(TournamentState, InitializingScreenInOrderWithItsPauses) {
   EXPECT_EQ(creating, question + 3);
   EXPECT_NE(backend.RowText(creating).find("ZUVERIR.TN  ..."), std::string::npos) << backend.RowText(creating);
   EXPECT_NE(backend.RowText(creating + 1).find("FRONTIER.TN ..."), std::string::npos);
+  // The game directory as the disk spells it, not in the configuration's capitals.
+  EXPECT_NE(backend.RowText(creating).find(game.Path() + "/ZUVERIR.TN"), std::string::npos);
+  EXPECT_NE(backend.RowText(creating + 1).find(game.Path() + "/FRONTIER.TN"), std::string::npos);
   EXPECT_EQ(RowWith("Your tournament game is now officially set to begin!"), creating + 4);
   EXPECT_EQ(RowWith("Press any key to return to the main menu :"), creating + 8);
   EXPECT_GE(backend.ElapsedMilliseconds(), 5000);

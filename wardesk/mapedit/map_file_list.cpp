@@ -1,9 +1,11 @@
 #include "wardesk/mapedit/map_file_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "maps/map_file.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/field_width.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int kFirstListRow = 7;
 constexpr int kListColumns[3] = {31, 45, 59};
 constexpr int kShownNameLength = 13;  // a DOS name is at most 12; the next column starts 14 on
+constexpr int kPageLineRow = 6;       // between the heading and the names, empty on one page
+constexpr char kTypeNameKey = 'N';
+constexpr int kTypedNameLength = 20;  // as long as a loaded map's name may be
 
 // Entry k (from 1) of the list on the screen.
 void WriteEntry(console::Console& con, int k, const std::string& name, bool selected) {
@@ -28,50 +33,117 @@ void WriteEntry(console::Console& con, int k, const std::string& name, bool sele
   con.TextBackground(console::kBlack);
 }
 
+void WriteSelectionHelp(console::Console& con) {
+  con.GotoXY(1, kMapPromptRow);
+  con.ClrEol();
+  con.GotoXY(8, kMapPromptRow);
+  con.TextColor(console::kWhite);
+  con.Write("Use the cursor pad to make your selection, or <ESC> to exit");
+}
+
+// The maps of the directory, a page of them at a time; a page holds its 45 slots, those
+// past the last map "NONE".
+struct MapPages {
+  std::vector<std::string> all;
+  int page = 1;
+
+  int Count() const { return std::max(1, static_cast<int>((all.size() + kMapListSlots - 1) / kMapListSlots)); }
+  std::size_t First() const { return static_cast<std::size_t>(page - 1) * kMapListSlots; }
+  // The number of names on the page.
+  int Taken() const { return static_cast<int>(std::min(kMapListSlots, all.size() - std::min(all.size(), First()))); }
+  std::string Slot(int k) const {
+    const std::size_t at = First() + static_cast<std::size_t>(k - 1);
+    return k <= Taken() ? all[at] : std::string(kNoMapName);
+  }
+};
+
+void DrawPage(MapSession& session, const MapPages& pages) {
+  console::Console& con = session.ui.con;
+  DotDataPanel(session.ui, kMapPanelRows);
+  WriteSelectionHelp(con);
+  con.GotoXY(31, 5);
+  con.TextColor(console::kYellow);
+  con.Write("Map Files in ");
+  WriteInField(con, fileio::OnDiskSpelling(session.ctx.GamePath()), kDataPanelLastColumn);
+  if (pages.Count() > 1) {
+    con.GotoXY(31, kPageLineRow);
+    con.TextColor(console::kLightCyan);
+    con.Write("Page " + std::to_string(pages.page) + " of " + std::to_string(pages.Count()) + "  <PgUp/PgDn>");
+  }
+  for (int k = 1; k <= pages.Taken(); ++k) WriteEntry(con, k, pages.Slot(k), false);
+}
+
+// Reads a map's name on the prompt row; the name in capitals when it is a map of the
+// list, else nothing (an empty line, or a refused name after its notice).
+std::optional<std::string> ReadTypedName(MapSession& session, const MapPages& pages) {
+  UiState& ui = session.ui;
+  console::Console& con = ui.con;
+  con.GotoXY(1, kMapPromptRow);
+  con.ClrEol();
+  con.GotoXY(8, kMapPromptRow);
+  con.TextColor(console::kWhite);
+  con.Write("Name of the map to load: ");
+  SetCursorVisible(ui, true);
+  const std::string typed = UpperCase(TrimBlanks(con.ReadLine(kTypedNameLength)));
+  SetCursorVisible(ui, false);
+  std::optional<std::string> chosen;
+  if (std::find(pages.all.begin(), pages.all.end(), typed) != pages.all.end()) {
+    chosen = typed;
+  } else if (!typed.empty()) {
+    ShowNotice(ui, typed + " is not a map file of this directory!", kMapPromptRow);
+  }
+  if (!chosen) WriteSelectionHelp(con);
+  return chosen;
+}
+
 }  // namespace
 
 std::vector<std::string> ListMapFiles(const std::string& gamePath) {
   std::vector<std::string> taken;
   for (const std::string& found : fileio::FindFiles(gamePath + "*.*")) {
-    if (taken.size() == kMapListSlots) break;
     const std::string name = UpperCase(found);
     if (maps::IsMapFile(name, maps::NameRule::kWholeName, gamePath)) taken.push_back(name);
   }
   return taken;
 }
 
+int MapListPage(std::size_t position) { return static_cast<int>((position - 1) / kMapListSlots) + 1; }
+
 std::string ChooseMapFile(MapSession& session) {
   UiState& ui = session.ui;
   console::Console& con = ui.con;
-  DotDataPanel(ui, kMapPanelRows);
-  const std::vector<std::string> taken = ListMapFiles(session.ctx.GamePath());
-  std::vector<std::string> slots(kMapListSlots, std::string(kNoMapName));
-  std::copy(taken.begin(), taken.end(), slots.begin());
-  const int n = static_cast<int>(taken.size());
-
-  con.GotoXY(1, kMapPromptRow);
-  con.ClrEol();
-  con.GotoXY(8, kMapPromptRow);
-  con.TextColor(console::kWhite);
-  con.Write("Use the cursor pad to make your selection, or <ESC> to exit");
-  con.GotoXY(31, 5);
-  con.TextColor(console::kYellow);
-  con.Write("Map Files in ");
-  WriteInField(con, session.ctx.GamePath(), kDataPanelLastColumn);
-  for (int k = 1; k <= n; ++k) WriteEntry(con, k, slots[static_cast<std::size_t>(k - 1)], false);
+  MapPages pages{ListMapFiles(session.ctx.GamePath())};
+  DrawPage(session, pages);
 
   using namespace keys;
-  const std::string allowed = "2468" + KeySet({kEnter, kEsc, kDown, kLeft, kRight, kUp});
+  const std::string allowed =
+      "2468" + std::string(1, kTypeNameKey) + KeySet({kEnter, kEsc, kDown, kLeft, kRight, kUp, kPgDn, kPgUp});
   int k = 1;
   std::string chosen(kNoMapName);
   for (;;) {
-    WriteEntry(con, k, slots[static_cast<std::size_t>(k - 1)], true);
+    const int n = pages.Taken();
+    WriteEntry(con, k, pages.Slot(k), true);
     const std::uint8_t key = ReadCommandKey(ui, allowed);
     if (key == kEnter) {
-      chosen = slots[static_cast<std::size_t>(k - 1)];
+      chosen = pages.Slot(k);
       break;
     }
     if (key == kEsc) break;
+    if (key == kTypeNameKey) {
+      if (const std::optional<std::string> typed = ReadTypedName(session, pages)) {
+        chosen = *typed;
+        break;
+      }
+      continue;
+    }
+    if (key == kPgDn || key == kPgUp) {
+      const int page = pages.page + (key == kPgDn ? 1 : -1);
+      if (page < 1 || page > pages.Count()) continue;
+      pages.page = page;
+      k = std::min(k, pages.Taken());
+      DrawPage(session, pages);
+      continue;
+    }
     int next = k;
     if (key == kDown || key == '2') {
       if (k + 3 <= n) {
@@ -88,7 +160,7 @@ std::string ChooseMapFile(MapSession& session) {
       next = k - 1 >= 1 ? k - 1 : std::max(n, 1);
     }
     if (next != k) {
-      WriteEntry(con, k, slots[static_cast<std::size_t>(k - 1)], false);
+      WriteEntry(con, k, pages.Slot(k), false);
       k = next;
     }
   }

@@ -1,5 +1,8 @@
 #include "wardesk/mapedit/map_output.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "console/colours.h"
 #include "fileio/file_ops.h"
 #include "fileio/run_time_error.h"
@@ -10,6 +13,7 @@
 #include "wardesk/mapedit/map_window.h"
 #include "wardesk/toolkit/boxes.h"
 #include "wardesk/toolkit/command_key.h"
+#include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/panels.h"
 
 namespace wardesk {
@@ -33,6 +37,49 @@ void DrawEditorScreen(MapSession& session) {
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kTerrain));
   DrawMapMenu(session);
   DrawMapWindow(session, {1, 1});
+}
+
+// Map row y, its 25 glyphs in their terrain colours, from column 1 of `screenRow`.
+void WriteMapRow(MapSession& session, int y, int screenRow) {
+  console::Console& con = session.ui.con;
+  con.GotoXY(1, screenRow);
+  for (int x = 1; x <= maps::kMapColumns; ++x) {
+    const std::uint8_t code = session.grid.At(x, y);
+    const bool known = maps::FindTerrain(code) != nullptr;
+    con.TextColor(known ? maps::TerrainColour(code) : maps::kUnknownTerrainColour + console::kBlink);
+    con.Write(maps::GlyphText(session.glyphs.At(x, y)));
+  }
+}
+
+// The view on a display without the 50-row mode, which cannot show the 30 map rows at
+// once: as many as fit above a line that says which rows show, scrolled with the cursor
+// keys, so that no row is left out unseen. Any other key leaves, as in the tall view.
+void ShowScrollingView(MapSession& session) {
+  console::Console& con = session.ui.con;
+  const int statusRow = con.Screen().Rows();
+  const int shown = statusRow - 1;
+  const int lastFirst = maps::kMapRows - shown + 1;
+  int first = 1;
+  for (;;) {
+    con.ClrScr();
+    for (int y = first; y < first + shown; ++y) WriteMapRow(session, y, y - first + 1);
+    con.GotoXY(1, statusRow);
+    con.TextColor(console::kYellow);
+    con.Write("Map rows " + std::to_string(first) + "-" + std::to_string(first + shown - 1) + " of " +
+              std::to_string(maps::kMapRows) + ":  Up/Down, PgUp/PgDn scroll; any other key returns");
+    const std::optional<std::uint8_t> key = CommandKeyCode(con.ReadKey());
+    if (key == keys::kUp) {
+      first = std::max(first - 1, 1);
+    } else if (key == keys::kDown) {
+      first = std::min(first + 1, lastFirst);
+    } else if (key == keys::kPgUp) {
+      first = 1;
+    } else if (key == keys::kPgDn) {
+      first = lastFirst;
+    } else {
+      return;
+    }
+  }
 }
 
 // Writes the listing; 0 or the run-time error number of the failed step.
@@ -60,20 +107,13 @@ void ShowFullMap(MapSession& session) {
   }
   const int oldRows = con.Screen().Rows();
   if (con.CanShowRows(kFullViewRows)) con.SetRows(kFullViewRows);
-  con.ClrScr();
-  // A display that cannot show 50 rows shows as many map rows as it has.
-  const int rows = con.Screen().Rows();
-  const int top = rows >= kFullViewTop + maps::kMapRows - 1 ? kFullViewTop : 1;
-  for (int y = 1; y <= maps::kMapRows && top + y - 1 <= rows; ++y) {
-    con.GotoXY(1, top + y - 1);
-    for (int x = 1; x <= maps::kMapColumns; ++x) {
-      const std::uint8_t code = session.grid.At(x, y);
-      const bool known = maps::FindTerrain(code) != nullptr;
-      con.TextColor(known ? maps::TerrainColour(code) : maps::kUnknownTerrainColour + console::kBlink);
-      con.Write(maps::GlyphText(session.glyphs.At(x, y)));
-    }
+  if (con.Screen().Rows() >= kFullViewTop + maps::kMapRows - 1) {
+    con.ClrScr();
+    for (int y = 1; y <= maps::kMapRows; ++y) WriteMapRow(session, y, kFullViewTop + y - 1);
+    con.ReadKey();
+  } else {
+    ShowScrollingView(session);
   }
-  con.ReadKey();
   if (con.Screen().Rows() != oldRows) con.SetRows(oldRows);
   DrawEditorScreen(session);
 }

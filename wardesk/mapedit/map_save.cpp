@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "maps/map_file.h"
@@ -70,7 +71,7 @@ std::string AskTargetName(MapSession& session, const std::string& name) {
   con.TextColor(console::kCyan);
   con.Write("Path and curent name of map to save = ");
   con.TextColor(console::kLightCyan);
-  WriteInField(con, session.ctx.GamePath() + name, console::ScreenModel::kColumns);
+  WriteInField(con, fileio::OnDiskSpelling(session.ctx.GamePath() + name), console::ScreenModel::kColumns);
   WritePanelLines(session, 3, 16, console::kGreen, {"Type in map name or hit", "<ENTER> for same name."});
   con.GotoXY(3, 19);
   con.TextColor(console::kYellow);

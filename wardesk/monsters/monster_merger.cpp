@@ -6,6 +6,7 @@
 
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/on_disk_spelling.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/level_merge.h"
 #include "wardesk/monsters/merge_summary.h"
@@ -69,7 +70,7 @@ std::optional<SecondFile> ChooseSecondFile(UiState& ui) {
     if (name.empty()) return std::nullopt;
     fileio::RecordFile bytes;
     if (fileio::RecordFile::TryOpen(name, 1, fileio::RecordFile::Access::kReadOnly, bytes) != 0) {
-      ShowNotice(ui, name + " was not found.", kMonsterPromptRow);
+      ShowNotice(ui, fileio::OnDiskSpelling(name) + " was not found.", kMonsterPromptRow);
       continue;
     }
     const std::uint32_t size = bytes.Count();
@@ -80,7 +81,7 @@ std::optional<SecondFile> ChooseSecondFile(UiState& ui) {
                       gamedata::MonsterRecord::kName) == gamedata::kTarnholdName) {
       return second;
     }
-    ShowNotice(ui, name + " is not a valid monster file for merging!", kMonsterPromptRow);
+    ShowNotice(ui, fileio::OnDiskSpelling(name) + " is not a valid monster file for merging!", kMonsterPromptRow);
   }
 }
 
@@ -108,7 +109,7 @@ void MonsterMerger(MonsterSession& session) {
   ui.dataChanged = false;
   if (!second) return;
   const gamedata::LevelCounts sourceCounts = gamedata::ReadLevelCounts(second->file);
-  ShowMergeSummary(ui, {"Monster Data File 2 : ", second->name, console::kLightBlue,
+  ShowMergeSummary(ui, {"Monster Data File 2 : ", fileio::OnDiskSpelling(second->name), console::kLightBlue,
                         CountLevelZeroMonsters(second->file), sourceCounts});
   if (!AskAt(ui, 10, console::kWhite, "Proceed with Monster File Merging? (Y/N)  ]: ")) return;
 

@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "fileio/exit_codes.h"
+#include "fileio/on_disk_spelling.h"
 #include "fileio/run_time_error.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -64,7 +65,7 @@ void ExitReport(ProgramContext& ctx, int exitCode, bool runTimeError) {
   } else if (exitCode == fileio::exit_code::kClockGuard) {
     con.WriteLine("WARDESK must be in the same directory as TNCONFIG.DAT!");
   } else if (exitCode == fileio::exit_code::kConfigNotFound) {
-    con.WriteLine("Could not find configuration file: " + ctx.config.configFileName);
+    con.WriteLine("Could not find configuration file: " + fileio::OnDiskSpelling(ctx.config.configFileName));
   }
   con.Flush();
 }
