@@ -30,16 +30,10 @@ bool StoreAccount(const std::string& gamePath, const BankAccount& account, int s
 
 int RenameAccountHolder(const std::string& gamePath, std::string_view oldHandle,
                         std::string_view newName) {
-  if (oldHandle.empty() || oldHandle == kFreeAccountName || newName == kFreeAccountName) return 0;
-  auto bank = OpenGameFile(gamePath, common::kBankFileName, kBankRecordSize);
-  const int changed = UpdateRecords<BankAccount>(
-      bank, kFirstAccount, kLastAccount, [&](BankAccount& account, std::uint32_t) {
-        if (Get(account, BankAccount::kAccountName) == oldHandle) {
-          Set(account, BankAccount::kAccountName, newName);
-        }
-      });
-  bank.Close();
-  return changed;
+  // "NOBODY" marks a free account: no rename makes one, or takes one over.
+  if (oldHandle == kFreeAccountName || newName == kFreeAccountName) return 0;
+  return RenameInRecords<BankAccount>(gamePath, common::kBankFileName, kFirstAccount,
+                                      kLastAccount, BankAccount::kAccountName, oldHandle, newName);
 }
 
 }  // namespace gamedata

@@ -28,16 +28,8 @@ void EraseBaseRecord(BaseRecord& base) {
 
 int RenameBaseOwner(const std::string& gamePath, std::string_view oldHandle,
                     std::string_view newName) {
-  if (oldHandle.empty()) return 0;
-  auto bases = OpenGameFile(gamePath, common::kBasesFileName, kBaseRecordSize);
-  const int changed = UpdateRecords<BaseRecord>(
-      bases, kFirstBase, kLastBase, [&](BaseRecord& base, std::uint32_t) {
-        if (Get(base, BaseRecord::kOwnerName) == oldHandle) {
-          Set(base, BaseRecord::kOwnerName, newName);
-        }
-      });
-  bases.Close();
-  return changed;
+  return RenameInRecords<BaseRecord>(gamePath, common::kBasesFileName, kFirstBase, kLastBase,
+                                     BaseRecord::kOwnerName, oldHandle, newName);
 }
 
 }  // namespace gamedata

@@ -19,12 +19,8 @@ int UpdateCells(const std::string& gamePath, Change change) {
 
 int RenamePrisoner(const std::string& gamePath, std::string_view oldHandle,
                    std::string_view newName) {
-  if (oldHandle.empty()) return 0;
-  return UpdateCells(gamePath, [&](PrisonRecord& cell) {
-    if (Get(cell, PrisonRecord::kPrisonerName) == oldHandle) {
-      Set(cell, PrisonRecord::kPrisonerName, newName);
-    }
-  });
+  return RenameInRecords<PrisonRecord>(gamePath, common::kPrisonFileName, kFirstCell, kLastCell,
+                                       PrisonRecord::kPrisonerName, oldHandle, newName);
 }
 
 int ReleasePrisoner(const std::string& gamePath, std::string_view handle) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fileio/record_file.h"
+#include "gamedata/record_layout.h"
 
 namespace gamedata {
 
@@ -51,6 +52,22 @@ int UpdateRecords(fileio::RecordFile& file, std::uint32_t first, std::uint32_t l
     }
   }
   return written;
+}
+
+// Carries a rename into one text field of records first..last of GamePath + fileName:
+// each record whose field holds the old handle exactly (letter case counts) gets the new
+// name. An empty old handle renames nothing. Returns the number of records written.
+template <typename Record>
+int RenameInRecords(const std::string& gamePath, std::string_view fileName,
+                    std::uint32_t first, std::uint32_t last, const TextField<Record>& field,
+                    std::string_view oldHandle, std::string_view newName) {
+  if (oldHandle.empty()) return 0;
+  auto file = OpenGameFile(gamePath, fileName, Record{}.bytes.size());
+  const int changed = UpdateRecords<Record>(file, first, last, [&](Record& record, std::uint32_t) {
+    if (Get(record, field) == oldHandle) Set(record, field, newName);
+  });
+  file.Close();
+  return changed;
 }
 
 }  // namespace gamedata

@@ -8,16 +8,9 @@ namespace gamedata {
 
 int RenameSquadronLeader(const std::string& gamePath, std::string_view oldHandle,
                          std::string_view newName) {
-  if (oldHandle.empty()) return 0;
-  auto squadrons = OpenGameFile(gamePath, common::kSquadronFileName, kSquadronRecordSize);
-  const int changed = UpdateRecords<SquadronRecord>(
-      squadrons, kFirstSquadron, kLastSquadron, [&](SquadronRecord& squadron, std::uint32_t) {
-        if (Get(squadron, SquadronRecord::kLeaderName) == oldHandle) {
-          Set(squadron, SquadronRecord::kLeaderName, newName);
-        }
-      });
-  squadrons.Close();
-  return changed;
+  return RenameInRecords<SquadronRecord>(gamePath, common::kSquadronFileName, kFirstSquadron,
+                                         kLastSquadron, SquadronRecord::kLeaderName, oldHandle,
+                                         newName);
 }
 
 int ReleaseSquadronMembers(const std::string& gamePath, int squadron, int loadedPlayer,
