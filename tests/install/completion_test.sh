@@ -9,13 +9,12 @@ cd "$dir"
 mkdir -p drive_c/sub && : > VUVIRED.MAP && : > kessarn.map && : > notes.txt
 fail=0
 
-# complete LINE: the sorted words offered for the last word of LINE.
+# complete LINE: the sorted words offered for the end of LINE, as readline inserts them.
 complete_line() {
-  read -r -a COMP_WORDS <<<"$1"
-  [[ $1 == *" " ]] && COMP_WORDS+=("")
-  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=$1
+  COMP_POINT=${#1}
   COMPREPLY=()
-  _tarnhold "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}" 2>/dev/null
+  _tarnhold "${1%% *}" 2>/dev/null
   printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
 }
 expect() {
@@ -28,9 +27,12 @@ expect "gridsplit --d" "--drive --dry-run "
 expect "tarncheck --q" "--quiet "
 expect "tarnworld --" "--full --help --seed --version "
 expect "wardesk --drive c" "C:= "
-expect "wardesk --drive C:=drive_c/s" "C:=drive_c/sub "
-expect "griddump " "VUVIRED.MAP kessarn.map "
+expect "wardesk --drive C:=drive_c/s" "drive_c/sub/ "
+expect "zuverir --drive=C:=dri" "drive_c/ "
+expect "griddump " "VUVIRED.MAP drive_c kessarn.map "
 expect "griddump --drive C:=drive_c k" "kessarn.map "
+expect "griddump v" "VUVIRED.MAP "
+expect "griddump D" "drive_c "
 expect "griddump a.map b.txt f" "formfeed "
 expect "wardesk TNCONFIG.DAT /n" "/NOVGA "
 expect "wardesk l" "LOCAL "
