@@ -33,7 +33,8 @@ enum Colour : int {
 };
 
 constexpr std::string_view kUsage =
-    "Usage: gridsplit [--drive X:=DIR]...  (no parameters: splits every *.MAP of the current directory)";
+    "Usage: gridsplit [--drive X:=DIR]... [--dry-run]  (no parameters: splits every *.MAP of the current "
+    "directory)";
 
 constexpr std::string_view kHelpDetails =
     "\n"
@@ -182,7 +183,9 @@ int ListWhatWouldBeSplit(LineOutput& out) {
     const int openError = fileio::ReadOnlyFile::TryOpen(mapName, map);
     if (!IsMap(mapName, openError, map)) {
       out.WriteLine(mapName + ": not a v1.00 map; would be skipped and kept");
-    } else if (openError == 0 && map.Length() > maps::kFiveLevelMapBytes) {
+    } else if (openError != 0) {
+      out.WriteLine(mapName + ": error " + std::to_string(openError) + " opening it; would be kept");
+    } else if (map.Length() > maps::kFiveLevelMapBytes) {
       out.WriteLine(mapName + ": would be split into " + BaseName(mapName) + ".MP1 to .MP5 and kept (" +
                     std::to_string(map.Length() - maps::kFiveLevelMapBytes) + " bytes past level 5)");
     } else {
