@@ -9,29 +9,49 @@ FUZZ_SMOKE_SECONDS ?= 15
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test sanitize-build test-sanitize soak bench clean bootstrap fuzz-build fuzz fuzz-smoke
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+
+.PHONY: all build run test install package sanitize-build test-sanitize soak bench clean fuzz-build fuzz fuzz-smoke
 
 all: build
 
-bootstrap:
-	@scripts/bootstrap.sh
+# Each target first asks the bootstrap for the tools it needs (scripts/bootstrap.sh), then
+# configures the build directory again: cheap, and it finds what was installed meanwhile.
+configure = scripts/bootstrap.sh $(1) && cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_ARGS)
 
-$(BUILD)/build.ninja: | bootstrap
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
-
-build: $(BUILD)/build.ninja
+build:
+	$(call configure,build)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Builds everything, makes a demo game directory once, and starts the editor in it.
-run: build
+# Builds the editor and the demo world maker alone, makes a demo game directory once,
+# and starts the editor in it.
+run:
+	$(call configure,run)
+	cmake --build $(BUILD) -j $(JOBS) --target wardesk tarnworld
 	@if [ ! -d $(BUILD)/demo-world ]; then $(BUILD)/bin/tarnworld $(BUILD)/demo-world; fi
 	cd $(BUILD)/demo-world && ../bin/wardesk
 
-test: build
+test:
+	$(call configure,test)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The programs, their man pages and bash completion under DESTDIR/PREFIX.
+install:
+	$(call configure,install)
+	cmake --build $(BUILD) -j $(JOBS) --target tarn_programs
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD)
+
+# A Debian package of what install puts in place, in $(BUILD).
+package:
+	$(call configure,package)
+	cmake --build $(BUILD) -j $(JOBS) --target tarn_programs
+	cd $(BUILD) && cpack -G DEB
+
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
-sanitize-build: | bootstrap
+sanitize-build:
+	scripts/bootstrap.sh sanitize
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON -DTARN_WERROR=ON -DTARN_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
@@ -49,7 +69,8 @@ soak: sanitize-build build
 	$(BUILD)/tests/kills_soak --kills $(SOAK_KILLS)
 
 # The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
-fuzz-build: | bootstrap
+fuzz-build:
+	scripts/bootstrap.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTARN_FUZZ=ON -DTARN_WERROR=ON $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
@@ -60,7 +81,9 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
-bench: build
+bench:
+	$(call configure,bench)
+	cmake --build $(BUILD) -j $(JOBS)
 	bench/run-bench.sh $(BUILD)
 
 clean:

@@ -11,8 +11,8 @@ inline constexpr int kNormal = 0;
 // The editor's start-up guards (tournament lock-out and penalty, missing game files)
 // stop it without an error.
 inline constexpr int kGuardedStop = 0;
-// A command line refused: a malformed drive option, or a parameter the program does not
-// take (an option of griddump, anything at all for gridsplit).
+// A command line refused: a malformed drive option, or an option the program does not
+// take (for griddump any parameter starting with "-", for gridsplit any but its options).
 inline constexpr int kBadOption = 1;
 // The clock guard: a system date before 1993, or past the day count's range.
 inline constexpr int kClockGuard = 6;

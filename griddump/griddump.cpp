@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "fileio/dos_name_match.h"
@@ -45,6 +46,19 @@ constexpr std::array<HelpLine, 9> kHelp = {{
 
 constexpr std::string_view kUsage = "Usage: griddump [--drive X:=DIR]... MAPFILE OUTFILE [formfeed]";
 
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Writes every level of the map MAPFILE as a numbered grid of glyphs to OUTFILE (CR LF\n"
+    "line ends, CP437 bytes); a third parameter puts a form feed before each level.\n"
+    "\n"
+    "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Exit codes: 0 the listing written (or fewer than two parameters: the help screen);\n"
+    "1 a command line refused; 2 or 3 the map not found; 5 the output file is the map;\n"
+    "65 not a map; else the run-time error number of the file step that failed.\n";
+
 // CP437 196 and 175: a short rule and an arrow pointing at the file name.
 constexpr std::string_view kArrow = "\xC4\xAF ";
 
@@ -59,6 +73,18 @@ void WriteBanner(LineOutput& out) {
   out.TextColor(kGreen);
   out.WriteLine("TARN Automatic Map Output Utility v1.00");
   out.WriteLine();
+}
+
+// --help and --version are answered. Otherwise the parameters are DOS names and a word,
+// and the program takes no options: one would be read as a map or output name.
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& params) {
+  if (const std::optional<int> answered = frame::AnswerCommandLine(params, {"griddump", kUsage, kHelpDetails})) {
+    return answered;
+  }
+  if (std::ranges::any_of(params, [](const std::string& p) { return p.starts_with('-'); })) {
+    return frame::RefuseCommandLine(kUsage);
+  }
+  return std::nullopt;
 }
 
 // A refusal: an empty line, the message in light red, an empty line, then light grey; the
@@ -83,11 +109,7 @@ void WriteFileLine(LineOutput& out, std::string_view label, const std::string& n
 }  // namespace
 
 int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
-  // The parameters are DOS names and a word; the program takes no options. One would
-  // otherwise be read as a map or output name.
-  if (std::ranges::any_of(params, [](const std::string& p) { return p.starts_with('-'); })) {
-    return frame::RefuseCommandLine(kUsage);
-  }
+  if (const std::optional<int> answered = AnswerCommandLine(params)) return *answered;
   WriteBanner(out);
   if (params.size() < 2) {
     for (const HelpLine& line : kHelp) {

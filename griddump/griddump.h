@@ -13,8 +13,9 @@ namespace griddump {
 // error number for a map that cannot be opened (2 missing, 3 its directory missing);
 // fileio::exit_code::kNotAMap for a file that is no map; 5 (access denied) for an output
 // that is the map itself, refused before anything is written; kBadOption, with the usage
-// on standard error and nothing else done, for a parameter that starts with "-". A
-// failing file step throws fileio::RunTimeError.
+// on standard error and nothing else done, for a parameter that starts with "-" other
+// than "--help" and "--version" (answered on standard output with 0). A failing file
+// step throws fileio::RunTimeError.
 int RunGriddump(console::line::LineOutput& out, const std::vector<std::string>& params);
 
 }  // namespace griddump

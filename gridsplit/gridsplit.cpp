@@ -1,6 +1,7 @@
 #include "gridsplit/gridsplit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,7 +33,25 @@ enum Colour : int {
 };
 
 constexpr std::string_view kUsage =
-    "Usage: gridsplit [--drive X:=DIR]...  (no parameters: splits every *.MAP of the current directory)";
+    "Usage: gridsplit [--drive X:=DIR]... [--dry-run]  (no parameters: splits every *.MAP of the current "
+    "directory)";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Splits every five-level map (*.MAP) of the current directory into the level files\n"
+    "NAME.MP1 to NAME.MP5, and deletes the map once all five hold every byte of it.\n"
+    "\n"
+    "  --dry-run         list what would be split and deleted; change nothing\n"
+    "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Exit codes: 0 every map split (or none found); 1 a command line refused; 65 a file\n"
+    "skipped as no map; else the run-time error number of the first map kept by a failed\n"
+    "step (5 a level file that would land on a file of the run, 101 a full disk).\n";
+
+constexpr std::string_view kDryRun = "--dry-run";
+constexpr std::array<std::string_view, 1> kOptions = {kDryRun};
 
 constexpr int kRightColumn = 40;
 constexpr int kLevelPauseMs = 100;
@@ -156,6 +175,28 @@ SplitResult SplitMap(LineOutput& out, const std::string& mapName, int openError,
   return result;
 }
 
+// What a run would do, map by map, with nothing written, deleted or created.
+int ListWhatWouldBeSplit(LineOutput& out) {
+  const std::vector<std::string> names = fileio::FindFiles("*.MAP");
+  for (const std::string& mapName : names) {
+    fileio::ReadOnlyFile map;
+    const int openError = fileio::ReadOnlyFile::TryOpen(mapName, map);
+    if (!IsMap(mapName, openError, map)) {
+      out.WriteLine(mapName + ": not a v1.00 map; would be skipped and kept");
+    } else if (openError != 0) {
+      out.WriteLine(mapName + ": error " + std::to_string(openError) + " opening it; would be kept");
+    } else if (map.Length() > maps::kFiveLevelMapBytes) {
+      out.WriteLine(mapName + ": would be split into " + BaseName(mapName) + ".MP1 to .MP5 and kept (" +
+                    std::to_string(map.Length() - maps::kFiveLevelMapBytes) + " bytes past level 5)");
+    } else {
+      out.WriteLine(mapName + ": would be split into " + BaseName(mapName) +
+                    ".MP1 to .MP5 and deleted");
+    }
+  }
+  if (names.empty()) out.WriteLine("No files found.");
+  return fileio::exit_code::kNormal;
+}
+
 void WriteTitle(LineOutput& out) {
   out.TextColor(kLightGreen);
   out.Write("Tarnhold 1.00 Gridsplit");
@@ -169,6 +210,9 @@ void WriteTitle(LineOutput& out) {
 int RunGridsplit(LineOutput& out, const std::vector<std::string>& params) {
   // It asks nothing, so a parameter ("--help", "/?") is a person asking, not a go-ahead
   // to split and delete every map here.
+  const frame::CommandLineHelp help{"gridsplit", kUsage, kHelpDetails, kOptions};
+  if (const std::optional<int> answered = frame::AnswerCommandLine(params, help)) return *answered;
+  if (params.size() == 1 && params[0] == kDryRun) return ListWhatWouldBeSplit(out);
   if (!params.empty()) return frame::RefuseCommandLine(kUsage);
   out.ClearScreen();
   maps::MapGrid grid;  // shared by every map, as a level leaves the cells past its map's end alone

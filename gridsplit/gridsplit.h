@@ -11,9 +11,10 @@
 
 namespace gridsplit {
 
-// Runs the utility in the current directory. It takes no parameters: any parameter is
-// refused with the usage on standard error, nothing done, and exit code
-// fileio::exit_code::kBadOption. A failed step on one map keeps that map, is reported on
+// Runs the utility in the current directory. "--help" and "--version" are answered, and
+// "--dry-run" alone lists what a run would split and delete, all with nothing changed
+// and exit code 0; any other parameter is refused with the usage on standard error,
+// nothing done, and exit code fileio::exit_code::kBadOption. A failed step on one map keeps that map, is reported on
 // its line, and the run goes on. Returns the exit code of the first map not split: the
 // run-time error number of a map kept by a failure (5, access denied, for a level file
 // that would land on a file of the run), fileio::exit_code::kNotAMap for a file skipped as

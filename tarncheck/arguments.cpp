@@ -11,6 +11,8 @@ Arguments ParseArguments(const std::vector<std::string>& params) {
       optionsEnded = true;
     } else if (option && (param == "--help" || param == "-h" || param == "-?")) {
       args.help = true;
+    } else if (option && param == "--version") {
+      args.version = true;
     } else if (option && (param == "--quiet" || param == "-q")) {
       args.quiet = true;
     } else if (option) {

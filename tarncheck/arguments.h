@@ -1,5 +1,5 @@
 #pragma once
-// The command line of tarncheck after the drive options: `[--quiet] [--help] [GAMEDIR]`.
+// The command line of tarncheck after the drive options: `[--quiet] [--help] [--version] [GAMEDIR]`.
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@ namespace tarncheck {
 
 struct Arguments {
   bool help = false;
+  bool version = false;
   bool quiet = false;                  // the count line alone
   std::optional<std::string> gameDir;  // none: the directory the configuration names
   std::string error;                   // not empty: the command line is refused, and why

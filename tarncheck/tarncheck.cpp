@@ -7,6 +7,7 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
 #include "fileio/halt.h"
+#include "frame/command_line_refusal.h"
 #include "gamecheck/check_game.h"
 #include "gamecheck/file_bounds.h"
 #include "tarncheck/arguments.h"
@@ -18,10 +19,12 @@ namespace tarncheck {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kUsage = {
+constexpr std::string_view kUsageLine = "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]";
+
+constexpr std::array<std::string_view, 15> kUsage = {
     "TARNCHECK -- a read-only health check of a Tarnhold game directory",
     "",
-    "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]",
+    kUsageLine,
     "",
     "Reads the game files of GAMEDIR (without one: the game directory that TNCONFIG.DAT in",
     "the current directory names) and writes one line for each fault found: the file, the",
@@ -30,6 +33,7 @@ constexpr std::array<std::string_view, 14> kUsage = {
     "  --quiet, -q       the count of findings alone",
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine",
     "  --help, -h        this text",
+    "  --version         the version",
     "",
     "Exit code: 0 sound, 1 findings (or a command line refused), else the run-time error",
     "number of a file that cannot be read.",
@@ -83,11 +87,16 @@ void TakeTournamentFiles(gamecheck::GameImage& image, const Arguments& args, con
 int RunTarncheck(const ReportOutput& output, const std::vector<std::string>& params) {
   const Arguments args = ParseArguments(params);
   if (!args.error.empty()) {
-    output.write(args.error + "; tarncheck --help shows how to call it\n");
-    return kBadArguments;
+    // Refused on standard error before anything is read, as every program refuses one.
+    return frame::RefuseCommandLine(args.error + "; tarncheck --help shows how to call it\n" +
+                                    std::string(kUsageLine));
   }
   if (args.help) {
     WriteUsage(output);
+    return kSound;
+  }
+  if (args.version) {
+    output.write("tarncheck (Tarnhold Wars sysop tools) " + std::string(frame::ToolsVersion()) + "\n");
     return kSound;
   }
 

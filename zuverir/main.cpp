@@ -2,6 +2,7 @@
 // file, and the game directory put into tournament mode and back.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -9,14 +10,38 @@
 #include "console/terminal/terminal_backend.h"
 #include "fileio/exit_codes.h"
 #include "fileio/run_time_error.h"
+#include "frame/command_line_refusal.h"
 #include "frame/program_frame.h"
 #include "zuverir/zuverir_program.h"
 
 namespace {
 
+constexpr std::string_view kUsage = "Usage: zuverir [--drive X:=DIR]... [CONFIGFILE | LOCAL | L] [LOCAL | L]";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Sets up a tournament game between two BBSes: its settings (ZUVERIR.DAT), the example\n"
+    "batch file, and the game directory put into tournament mode and back. It reads the\n"
+    "configuration file TNCONFIG.DAT in the current directory, or CONFIGFILE.\n"
+    "\n"
+    "  CONFIGFILE        the configuration file to read in place of TNCONFIG.DAT\n"
+    "  LOCAL, L          local mode\n"
+    "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Exit codes: 0 a normal end (also without a configuration file); 1 a command line\n"
+    "refused; 51 to 82 a bad configuration file; 129 the terminal went away; else the run-time error number of the file step\n"
+    "that ended the run (2 file not found, 3 path not found, 5 access denied, 101 disk\n"
+    "write error, 203 out of memory).\n";
+
 // The program on the process's terminal. The terminal is given back before a run-time
 // error goes on to the frame, whose line naming the failed step follows the last screen.
 int RunOnTerminal(console::line::LineOutput& /*frameLines*/, const std::vector<std::string>& params) {
+  // Answered, or refused, before the terminal is taken or a file is read.
+  if (const std::optional<int> answered = frame::AnswerCommandLine(params, {"zuverir", kUsage, kHelpDetails})) {
+    return *answered;
+  }
   std::optional<fileio::RunTimeError> failure;
   int exitCode = fileio::exit_code::kNormal;
   {

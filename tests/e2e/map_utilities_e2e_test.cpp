@@ -119,12 +119,17 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
 TEST_F(MapUtilitiesE2e, AParameterTheyDoNotTakeIsRefusedOnStandardError) {
   WriteTwoMaps();
   const std::string cd = "cd '" + dir.Path() + "' && ";
-  for (const std::string& command : {std::string(TARN_GRIDSPLIT) + " --help",
+  for (const std::string& command : {std::string(TARN_GRIDSPLIT) + " -x",
                                     std::string(TARN_GRIDDUMP) + " --bogus"}) {
     // Standard error into the pipe, standard output away: the usage is all there is.
     const std::string refused = RunPiped(cd + command + " 2>&1 >/dev/null; echo $?");
     EXPECT_EQ(refused.rfind("Usage: ", 0), 0u) << command << "\n" << refused;
     EXPECT_EQ(refused.substr(refused.size() - 2), "1\n") << command << "\n" << refused;
+  }
+  // Asked for help, the version or a dry run, gridsplit answers and splits nothing.
+  for (const std::string option : {" --help", " --version", " --dry-run"}) {
+    const std::string answered = RunPiped(cd + TARN_GRIDSPLIT + option + " 2>&1; echo $?");
+    EXPECT_EQ(answered.substr(answered.size() - 2), "0\n") << option << "\n" << answered;
   }
   EXPECT_EQ(dir.ReadFile("A.MAP"), PatternBytes(3750, 1));
   EXPECT_FALSE(dir.Exists("A.MP1"));

@@ -94,12 +94,29 @@ TEST_F(GriddumpTest, AnOptionIsRefusedOnStandardErrorAndNothingIsDone) {
   const testsupport::DirectoryContents before = ContentsOf(dir.Path());
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--bogus"}, {"-x", "v.map", "v.txt"}, {"v.map", "v.txt", "-formfeed"},
-        {"--drive", "q:=" + dir.Path(), "v.map", "v.txt", "--help"}}) {
+        {"--drive", "q:=" + dir.Path(), "v.map", "v.txt", "--bogus"}}) {
     SCOPED_TRACE(args.back());
     const testsupport::CapturedStderr errors;
     EXPECT_EQ(Run(args), fileio::exit_code::kBadOption);
     EXPECT_EQ(screen, "");
     EXPECT_EQ(errors.Text(), "Usage: griddump [--drive X:=DIR]... MAPFILE OUTFILE [formfeed]\n");
+    EXPECT_EQ(ContentsOf(dir.Path()), before);
+  }
+}
+
+TEST_F(GriddumpTest, HelpAndVersionAnswerOnStandardOutputAndNothingIsDone) {
+  dir.WriteFile("V.MAP", UniformLevels({2, 2, 2, 2, 2}));
+  const testsupport::DirectoryContents before = ContentsOf(dir.Path());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"v.map", "v.txt", "--help"}, {"--version"}}) {
+    SCOPED_TRACE(args.back());
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run(args), 0);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screen, "");
+    EXPECT_EQ(printed.rfind(args.back() == "--help" ? "Usage: griddump" : "griddump (Tarnhold Wars sysop tools) ", 0),
+              0u)
+        << printed;
     EXPECT_EQ(ContentsOf(dir.Path()), before);
   }
 }

@@ -158,21 +158,58 @@ TEST_F(GridsplitTest, AMapThatCannotBeOpenedIsKeptWithItsErrorNumber) {
   EXPECT_FALSE(dir.Exists("A.MP1"));
 }
 
-TEST_F(GridsplitTest, AnyParameterIsRefusedOnStandardErrorAndNothingIsDone) {
+TEST_F(GridsplitTest, AnyOtherParameterIsRefusedOnStandardErrorAndNothingIsDone) {
   dir.WriteFile("A.MAP", PatternBytes(3750, 1));
   dir.WriteFile("PRISONS.MAP", PatternBytes(2250, 2));
   dir.WriteFile("A.MP1", std::string("old level file"));
   const testsupport::DirectoryContents before = testsupport::ContentsOf(dir.Path());
-  for (const char* parameter : {"--help", "-x", "anything", "/?"}) {
-    SCOPED_TRACE(parameter);
+  for (const std::vector<std::string>& params :
+       std::vector<std::vector<std::string>>{{"-x"}, {"anything"}, {"/?"}, {"--dry-run", "now"}, {"--help=all"}}) {
+    SCOPED_TRACE(params.front());
     const testsupport::CapturedStderr errors;
     testsupport::ScopedCurrentDir here(dir.Path());
     CapturedOutput captured(true);
-    EXPECT_EQ(RunGridsplit(captured.out, {parameter}), fileio::exit_code::kBadOption);
+    EXPECT_EQ(RunGridsplit(captured.out, params), fileio::exit_code::kBadOption);
     EXPECT_EQ(captured.Finished(), "");  // not even the screen cleared
     EXPECT_EQ(errors.Text(),
-              "Usage: gridsplit [--drive X:=DIR]...  (no parameters: splits every *.MAP of the "
-              "current directory)\n");
+              "Usage: gridsplit [--drive X:=DIR]... [--dry-run]  (no parameters: splits every *.MAP "
+              "of the current directory)\n");
+    EXPECT_EQ(testsupport::ContentsOf(dir.Path()), before);
+  }
+}
+
+// --help and --version answer on standard output and --dry-run lists what a run would do;
+// none of them splits, deletes or creates a file.
+TEST_F(GridsplitTest, HelpVersionAndDryRunChangeNoFile) {
+  dir.WriteFile("A.MAP", PatternBytes(3750, 1));
+  dir.WriteFile("LONG.MAP", PatternBytes(3800, 3));
+  dir.WriteFile("PRISONS.MAP", PatternBytes(2250, 2));
+  dir.WriteFile("NOTES.MAP", std::string("no map"));
+  const testsupport::DirectoryContents before = testsupport::ContentsOf(dir.Path());
+  struct Case {
+    std::string param;
+    std::string stdoutStart;  // what standard output starts with
+    std::string screen;       // the program's own lines
+  };
+  const std::vector<Case> cases = {
+      {"--help", "Usage: gridsplit [--drive X:=DIR]...", ""},
+      {"--version", "gridsplit (Tarnhold Wars sysop tools) ", ""},
+      {"--dry-run", "",
+       "A.MAP: would be split into A.MP1 to .MP5 and deleted\n"
+       "LONG.MAP: would be split into LONG.MP1 to .MP5 and kept (50 bytes past level 5)\n"
+       "NOTES.MAP: not a v1.00 map; would be skipped and kept\n"
+       "PRISONS.MAP: would be split into PRISONS.MP1 to .MP5 and deleted\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.param);
+    testsupport::ScopedCurrentDir here(dir.Path());
+    CapturedOutput captured(false);
+    ::testing::internal::CaptureStdout();
+    const int code = RunGridsplit(captured.out, {c.param});
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(printed.rfind(c.stdoutStart, 0), 0u) << printed;
+    EXPECT_EQ(captured.Finished(), c.screen);
     EXPECT_EQ(testsupport::ContentsOf(dir.Path()), before);
   }
 }

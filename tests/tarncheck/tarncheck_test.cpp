@@ -24,6 +24,7 @@
 #include "tarncheck/report_lines.h"
 #include "tarncheck/tarncheck.h"
 #include "tests/gridsplit/captured_output.h"
+#include "tests/support/captured_stderr.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -411,9 +412,18 @@ TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.text.find("Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]"), std::string::npos);
 
+  EXPECT_NE(help.text.find("--version"), std::string::npos);
+  const Outcome version = RunIn(game.Path(), {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.text.rfind("tarncheck (Tarnhold Wars sysop tools) ", 0), 0u) << version.text;
+
+  // Refused on standard error, where a batch file's redirected report does not take it.
+  const testsupport::CapturedStderr errors;
   const Outcome unknown = RunIn(game.Path(), {"--fix", game.Path()});
   EXPECT_EQ(unknown.exitCode, kBadArguments);
-  EXPECT_EQ(unknown.text, "Unknown option --fix; tarncheck --help shows how to call it\n");
+  EXPECT_EQ(unknown.text, "");
+  EXPECT_EQ(errors.Text(), "Unknown option --fix; tarncheck --help shows how to call it\n"
+                           "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]\n");
   const Outcome badDrive = RunIn(game.Path(), {"--drive", "nonsense"});
   EXPECT_EQ(badDrive.exitCode, fileio::exit_code::kBadOption);
 }

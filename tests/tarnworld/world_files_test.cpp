@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/configuration.h"
@@ -17,6 +18,7 @@
 #include "console/scripted_backend.h"
 #include "fileio/file_ops.h"
 #include "tests/support/temp_dir.h"
+#include "tools/tarnworld/config_file.h"
 #include "tools/tarnworld/maps/demo_maps.h"
 
 namespace {
@@ -104,24 +106,34 @@ TEST(WorldFilesTest, ConfigurationReadsBackWithTheDirectoryAsGamePath) {
   EXPECT_EQ(fileio::FileSizeIn128(config.gamePath + "MONSTERS.DAT"), 189931u / 128);
 }
 
-TEST(WorldFilesTest, DirectoryTooLongForTheConfigurationIsRefusedBeforeAnythingIsWritten) {
+// A world deeper in the file tree than the configuration's 80 characters of game path
+// reach is named by the directory the tools start in; one that fits keeps its absolute
+// path. Either way a tool started in the world finds its files.
+TEST(WorldFilesTest, DirectoryTooLongForTheConfigurationIsNamedFromWhereTheToolsStart) {
   testsupport::TempDir dir;
   // Long enough that the absolute path with its trailing "/" exceeds 80 characters.
-  const std::string world = dir.File(std::string(std::max<std::size_t>(1, 81 - dir.Path().size()), 'w'));
-  ASSERT_GT(worldgen::GameDirectoryEntry(world).size(), 80u);
-  try {
-    worldgen::WriteDemoWorld(world, {});
-    ADD_FAILURE() << "no error";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("80"), std::string::npos) << error.what();
-  }
-  EXPECT_FALSE(fs::exists(world));
-
-  // One character shorter fits exactly: 80 characters with the "/".
-  const std::string fits = world.substr(0, world.size() - (worldgen::GameDirectoryEntry(world).size() - 80));
+  const std::string deep = dir.File(std::string(std::max<std::size_t>(1, 81 - dir.Path().size()), 'w'));
+  ASSERT_GT(worldgen::GameDirectoryEntry(deep).size(), 80u);
+  // Shorter by what is too many fits exactly: 80 characters with the "/".
+  const std::string fits = deep.substr(0, deep.size() - (worldgen::GameDirectoryEntry(deep).size() - 80));
   ASSERT_EQ(worldgen::GameDirectoryEntry(fits).size(), 80u);
-  worldgen::WriteDemoWorld(fits, {});
-  EXPECT_TRUE(fs::exists(fits + "/TNCONFIG.DAT"));
+
+  for (const auto& [world, gamePath] : {std::pair{deep, std::string(".\\")},
+                                        std::pair{fits, worldgen::GameDirectoryEntry(fits)}}) {
+    SCOPED_TRACE(world);
+    worldgen::WriteDemoWorld(world, {});
+    EXPECT_EQ(worldgen::ConfiguredGamePath(world), gamePath);
+    console::ScriptedBackend backend;
+    console::Console con(backend);
+    common::Configuration config;
+    testsupport::ScopedCurrentDir inWorld(world);
+    common::ReadConfiguration(con, {}, common::ConfigReader::kEditor, config);
+    EXPECT_EQ(config.gamePath.size(), gamePath.size());
+    EXPECT_EQ(fileio::FileSizeIn128(config.gamePath + "MONSTERS.DAT"), 189931u / 128);
+    EXPECT_TRUE(fileio::FileExists(config.gamePath + "USERFILE.TN"));
+  }
+  // The configuration itself still refuses a longer entry than it holds.
+  EXPECT_THROW(worldgen::ConfigFileText(std::string(81, 'w')), std::runtime_error);
 }
 
 }  // namespace

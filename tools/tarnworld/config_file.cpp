@@ -66,7 +66,8 @@ std::string ConfigFileText(const std::string& gameDirectory) {
   for (const char c : gameDirectory) {
     if (c == '|' || static_cast<unsigned char>(c) < 32) {
       throw std::runtime_error("the game directory " + gameDirectory +
-                               " holds a character the configuration file cannot carry");
+                               " holds a \"|\" or a control character, which the configuration file cannot "
+                               "carry (a \"|\" starts a comment there): choose another name");
     }
   }
 

@@ -63,11 +63,16 @@ std::string GameDirectoryEntry(const std::string& dir) {
   return path;
 }
 
+std::string ConfiguredGamePath(const std::string& dir) {
+  const std::string absolute = GameDirectoryEntry(dir);
+  return absolute.size() <= kMaxGameDirectoryLength ? absolute : std::string(kStartDirectoryEntry);
+}
+
 void WriteDemoWorld(const std::string& dir, const WorldOptions& options) {
   // The configuration is built first: a directory it cannot name is refused before
   // anything is created.
   const std::string gameDirectory = GameDirectoryEntry(dir);
-  const std::string configText = ConfigFileText(gameDirectory);
+  const std::string configText = ConfigFileText(ConfiguredGamePath(dir));
 
   std::error_code error;
   std::filesystem::create_directories(dir, error);

@@ -1,21 +1,39 @@
-// tarnworld DIR [--seed N] [--full]: writes a demo game directory that the tools start in;
+// tarnworld [--seed N] [--full] DIR: writes a demo game directory that the tools start in;
 // --full fills every record slot and writes 100 maps.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "fileio/exit_codes.h"
+#include "frame/command_line_refusal.h"
 #include "frame/write_signals.h"
 #include "tools/tarnworld/demo_world.h"
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: tarnworld DIR [--seed N] [--full]\n");
-  return 2;
-}
+constexpr std::string_view kUsage = "Usage: tarnworld [--seed N] [--full] DIR";
+
+constexpr std::string_view kHelpDetails =
+    "\n"
+    "Writes a demo game directory DIR (created when missing) to try the tools on: the\n"
+    "configuration TNCONFIG.DAT naming DIR, and every data file of the game.\n"
+    "\n"
+    "  --seed N          the seed of the world's random choices (0 to 4294967295; 1993 unless given)\n"
+    "  --full            every record slot in use and 100 maps\n"
+    "  --help            this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Exit codes: 0 the world written; 1 a command line refused, or a file that cannot be\n"
+    "written (the reason is said); 129 the output went away.\n";
+
+constexpr std::array<std::string_view, 2> kOptions = {"--seed", "--full"};
+
+int Usage() { return frame::RefuseCommandLine(kUsage); }
 
 bool ParseSeed(std::string_view text, std::uint32_t& seed) {
   if (text.empty() || text.size() > 10) return false;
@@ -34,6 +52,10 @@ bool ParseSeed(std::string_view text, std::uint32_t& seed) {
 int main(int argc, char** argv) {
   // A file that cannot grow (`ulimit -f`) is a write error like any other.
   frame::IgnoreWriteSignals();
+  const std::vector<std::string> params(argv + 1, argv + argc);
+  if (const std::optional<int> answered = frame::AnswerCommandLine(params, {"tarnworld", kUsage, kHelpDetails, kOptions})) {
+    return *answered;
+  }
   worldgen::WorldOptions options;
   std::string dir;
   for (int i = 1; i < argc; ++i) {
@@ -54,11 +76,17 @@ int main(int argc, char** argv) {
   try {
     worldgen::WriteDemoWorld(dir, options);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "tarnworld: %s\n", error.what());
+    std::fprintf(stderr, "tarnworld: refused: %s\n", error.what());
     return 1;
   }
-  std::printf("Demo world written to %s (seed %u)\n", worldgen::GameDirectoryEntry(dir).c_str(),
-              options.seed);
+  const std::string written = worldgen::GameDirectoryEntry(dir);
+  std::printf("Demo world written to %s (seed %u)\n", written.c_str(), options.seed);
+  if (worldgen::ConfiguredGamePath(dir) != written) {
+    // The absolute path does not fit the configuration's game path of 80 characters.
+    std::printf("TNCONFIG.DAT names it as %s, the directory the tools start in: its path is %zu "
+                "characters, more than the 80 the configuration holds. Start the tools in it.\n",
+                std::string(worldgen::kStartDirectoryEntry).c_str(), written.size());
+  }
   // The line goes out at the end; a reader that left is told as the other programs tell it.
   if (std::fflush(stdout) != 0) return fileio::exit_code::kTerminalGone;
   return fileio::exit_code::kNormal;
