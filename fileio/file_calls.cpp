@@ -175,6 +175,13 @@ int Erase(const char* path) {
   return ::unlink(path);
 }
 
+int MakeDirectory(const char* path, mode_t mode) {
+  if (const StepFault fault = Check(FileStep::kOpen, -1, path, true); fault.err != 0) {
+    return Fail(fault.err);
+  }
+  return ::mkdir(path, mode);
+}
+
 int EraseTemporary(const char* path, const char* pattern) {
   if (const StepFault fault = Check(FileStep::kErase, -1, pattern, true); fault.err != 0) {
     return Fail(fault.err);

@@ -82,6 +82,8 @@ int Sync(int fd);
 int Close(int fd);
 int Rename(const char* from, const char* to);
 int Erase(const char* path);
+// mkdir(2); a step of opening for writing.
+int MakeDirectory(const char* path, mode_t mode);
 // Erases a file that MakeTemporary made from `pattern`; the watcher knows it by the
 // pattern, as it knows its opening.
 int EraseTemporary(const char* path, const char* pattern);
