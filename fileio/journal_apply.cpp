@@ -114,7 +114,9 @@ void ForEachFile(const TransactionRecord& record, Each each) {
 int ReadBytes(const std::string& hostPath, std::uint64_t from, std::uint64_t n, std::vector<std::uint8_t>& out) {
   Descriptor file;
   if (const int number = OpenFor(hostPath, O_RDONLY, 0, file)) return number;
-  out.assign(n, 0);
+  std::uint64_t size = 0;
+  if (const int number = SizeOf(file.Fd(), hostPath, size)) return number;
+  out.assign(from >= size ? 0 : std::min(n, size - from), 0);
   const detail::IoResult got = detail::ReadAt(file.Fd(), out.data(), out.size(), static_cast<off_t>(from));
   if (got.err != 0) return Number(got.err, IoDirection::kRead, hostPath);
   out.resize(got.done);
