@@ -28,6 +28,7 @@ namespace {
 Transaction* activeTransaction = nullptr;
 
 constexpr const char* kLockName = "LOCK";
+constexpr const char* kSpareName = "SPARE";
 constexpr const char* kEntrySuffix = ".JNL";
 
 // The id in an entry's name ("0000002A.JNL"), or nullopt for any other name.
@@ -320,9 +321,13 @@ int Transaction::TryCommit() {
     if (fd >= 0) calls::Close(fd);
     calls::Erase(entryPath.c_str());
   };
-  if (const int number = journal::WriteAndSync(fd, entryPath, 0, entry)) {
+  int written = journal::WriteAndSync(fd, entryPath, 0, entry);
+  if (written == error::kDiskWrite && journal.GiveUpSpare(entry.size() + journal::kMarkSize)) {
+    written = journal::WriteAndSync(fd, entryPath, 0, entry);  // the disk was full
+  }
+  if (written != 0) {
     dropEntry();
-    return number;
+    return written;
   }
   if (const int number = journal::SyncDirectoryOf(entryPath)) {
     dropEntry();
@@ -446,6 +451,7 @@ int Journal::TryOpen(const std::string& directory, const std::string& program, c
       return RunTimeErrorFromErrno(errno, IoDirection::kWrite, entryPath);
     }
   }
+  opened->KeepSpare();
   if (line.empty() && torn > 0) line = "Dropped a torn journal entry of an unfinished save; no file had been changed.";
   opened->recoveryLine_ = line;
   journal = std::move(opened);
@@ -555,6 +561,40 @@ void Journal::Prune() {
   if (dropped == 0) return;
   entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(dropped));
   journal::SyncDirectoryOf(EntryPath(entries_.back().id));
+}
+
+void Journal::KeepSpare() const {
+  // Zeros written, not a hole made: only blocks that are really there can be given up.
+  const std::string path = folder_ + "/" + kSpareName;
+  const int fd = calls::Open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  struct stat st {};
+  if (calls::StatOpen(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) < settings_.spareBytes) {
+    const std::vector<std::uint8_t> zeros(settings_.spareBytes - static_cast<std::uint64_t>(st.st_size), 0);
+    const detail::IoResult put = detail::WriteAt(fd, zeros.data(), zeros.size(), st.st_size);
+    if (put.done != zeros.size()) {
+      calls::Truncate(fd, st.st_size);  // no half-made reserve on a disk that is full already
+    } else {
+      calls::Sync(fd);
+    }
+  }
+  calls::Close(fd);
+}
+
+bool Journal::GiveUpSpare(std::uint64_t bytes) const {
+  const std::string path = folder_ + "/" + kSpareName;
+  const int fd = calls::Open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool gaveUp = false;
+  if (calls::StatOpen(fd, &st) == 0 && st.st_size > 0) {
+    constexpr std::uint64_t kBlock = 4096;
+    const std::uint64_t need = (bytes + kBlock - 1) / kBlock * kBlock + kBlock;  // and a block of the folder's
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    gaveUp = calls::Truncate(fd, static_cast<off_t>(size > need ? size - need : 0)) == 0;
+  }
+  calls::Close(fd);
+  return gaveUp;
 }
 
 // ---------------------------------------------------------------- active transaction

@@ -28,6 +28,10 @@ struct JournalSettings {
   // from the newest, are dropped; the newest one always stays.
   std::chrono::seconds keepFor = std::chrono::hours(24 * 30);
   std::uint64_t keepBytes = 64ull * 1024 * 1024;
+  // Room kept in reserve in the journal's folder: on a full disk it is given up to take
+  // a transaction's entry, so that a save that does not grow its files still works there.
+  // Kept up again at the next start.
+  std::uint64_t spareBytes = 256 * 1024;
   // How long a program waits for another one's lock before it gives up.
   std::chrono::milliseconds lockWait = std::chrono::milliseconds(2000);
   // The clock of the entries' times (seconds since 1970, UTC); the system clock if null.
@@ -145,6 +149,10 @@ class Journal {
   std::string NameOf(const std::string& hostPath) const;  // as the journal records it
   std::string HostPathOf(const std::string& name) const;
   void Prune();
+  // Keeps the spare file at its size, as far as the disk allows.
+  void KeepSpare() const;
+  // Gives up room of the spare file for `bytes` more; false when it has none left.
+  bool GiveUpSpare(std::uint64_t bytes) const;
 
   std::vector<journal::EntrySummary> entries_;  // oldest first
 

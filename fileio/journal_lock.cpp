@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -19,6 +20,8 @@
 namespace fileio::journal {
 
 namespace {
+
+constexpr std::size_t kHolderSize = 64;
 
 void IgnoreWake(int) {}
 
@@ -58,7 +61,8 @@ std::string HolderOf(int fd) {
   char text[128] = {};
   const detail::IoResult got = detail::ReadAt(fd, text, sizeof text - 1, 0);
   std::string holder(text, got.done);
-  while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0')) holder.pop_back();
+  holder = holder.substr(0, holder.find('\n'));
+  while (!holder.empty() && (holder.back() == ' ' || holder.back() == '\0')) holder.pop_back();
   return holder.empty() ? "another program" : holder;
 }
 
@@ -98,8 +102,12 @@ int DirectoryLock::Take(const std::string& lockPath, const std::string& program,
     calls::Close(fd);
     return err == EWOULDBLOCK ? error::kAccessDenied : RunTimeErrorFromErrno(err, IoDirection::kOpen, lockPath);
   }
-  const std::string holder = program + " (pid " + std::to_string(::getpid()) + ")\n";
-  if (calls::Truncate(fd, 0) != 0 || detail::WriteAt(fd, holder.data(), holder.size(), 0).done != holder.size()) {
+  // Padded to a fixed size and never cut, so that the file keeps its block and the lock
+  // can be taken on a full disk.
+  std::string holder = program + " (pid " + std::to_string(::getpid()) + ")";
+  holder.resize(std::max<std::size_t>(holder.size() + 1, kHolderSize), ' ');
+  holder.back() = '\n';
+  if (detail::WriteAt(fd, holder.data(), holder.size(), 0).done != holder.size()) {
     const int number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, lockPath);
     message = "cannot write the journal's lock file " + lockPath;
     calls::Close(fd);
