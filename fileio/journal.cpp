@@ -321,10 +321,12 @@ int Transaction::TryCommit() {
     if (fd >= 0) calls::Close(fd);
     calls::Erase(entryPath.c_str());
   };
-  int written = journal::WriteAndSync(fd, entryPath, 0, entry);
+  int written = journal::WriteBytes(fd, entryPath, 0, entry);
   if (written == error::kDiskWrite && journal.GiveUpSpare(entry.size() + journal::kMarkSize)) {
-    written = journal::WriteAndSync(fd, entryPath, 0, entry);  // the disk was full
+    written = journal::WriteBytes(fd, entryPath, 0, entry);  // the disk was full
   }
+  // A failed sync is never tried again: the bytes it lost are not known to be on the disk.
+  if (written == 0) written = journal::SyncFile(fd, entryPath);
   if (written != 0) {
     dropEntry();
     return written;

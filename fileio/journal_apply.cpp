@@ -135,6 +135,12 @@ int IsDosReadOnly(const std::string& hostPath, bool& readOnly) {
   return 0;
 }
 
+int WriteBytes(int fd, const std::string& hostPath, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  return Put(fd, hostPath, offset, bytes);
+}
+
+int SyncFile(int fd, const std::string& hostPath) { return Sync(fd, hostPath); }
+
 int WriteAndSync(int fd, const std::string& hostPath, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
   if (const int number = Put(fd, hostPath, offset, bytes)) return number;
   return Sync(fd, hostPath);

@@ -23,7 +23,11 @@ int ReadBytes(const std::string& hostPath, std::uint64_t from, std::uint64_t n, 
 // attribute. 0 or the run-time error number.
 int IsDosReadOnly(const std::string& hostPath, bool& readOnly);
 
-// Writes `bytes` to the open file at `offset` and syncs it; 0 or the number.
+// Writes `bytes` to the open file at `offset`; 0 or the number.
+int WriteBytes(int fd, const std::string& hostPath, std::uint64_t offset, std::span<const std::uint8_t> bytes);
+// Syncs the open file; 0 or the number.
+int SyncFile(int fd, const std::string& hostPath);
+// Both; 0 or the number.
 int WriteAndSync(int fd, const std::string& hostPath, std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
 // Makes a directory entry change (a file made or deleted) durable.
