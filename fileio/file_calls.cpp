@@ -153,6 +153,13 @@ int Sync(int fd) {
   return ::fsync(fd);
 }
 
+int SyncData(int fd) {
+  if (const StepFault fault = Check(FileStep::kSync, fd, nullptr); fault.err != 0) {
+    return Fail(fault.err);
+  }
+  return ::fdatasync(fd);
+}
+
 int Close(int fd) {
   const StepFault fault = Check(FileStep::kClose, fd, nullptr);
   // The descriptor is given back even when the close is made to fail, as on Linux.

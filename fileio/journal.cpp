@@ -29,6 +29,7 @@ Transaction* activeTransaction = nullptr;
 
 constexpr const char* kLockName = "LOCK";
 constexpr const char* kSpareName = "SPARE";
+constexpr const char* kCurrentName = "CURRENT";
 constexpr const char* kEntrySuffix = ".JNL";
 
 // The id in an entry's name ("0000002A.JNL"), or nullopt for any other name.
@@ -312,49 +313,50 @@ int Transaction::TryCommit() {
   record.command = command_;
   const journal::HostPathOf hostPathOf = [&journal](const std::string& name) { return journal.HostPathOf(name); };
 
-  // 1. The entry, synced, and its name in the folder synced, before any file changes.
-  const std::string entryPath = journal.EntryPath(record.id);
-  const std::vector<std::uint8_t> entry = journal::EncodeEntry(record);
+  // 1. The entry, with room for its mark zeroed behind it, written over the rollback
+  // journal and synced before any file changes. Written in place, it needs no new block
+  // unless it is the largest yet, and no sync of the folder.
+  const std::string currentPath = journal.CurrentPath();
+  std::vector<std::uint8_t> entry = journal::EncodeEntry(record);
+  const std::size_t markAt = entry.size();
+  entry.resize(markAt + journal::kMarkSize, 0);
   int fd = -1;
-  if (const int number = detail::OpenHostPath(entryPath, O_RDWR | O_CREAT | O_EXCL, fd)) return number;
-  const auto dropEntry = [&] {
-    if (fd >= 0) calls::Close(fd);
-    calls::Erase(entryPath.c_str());
-  };
-  int written = journal::WriteBytes(fd, entryPath, 0, entry);
-  if (written == error::kDiskWrite && journal.GiveUpSpare(entry.size() + journal::kMarkSize)) {
-    written = journal::WriteBytes(fd, entryPath, 0, entry);  // the disk was full
+  int opening = detail::OpenHostPath(currentPath, O_RDWR, fd);
+  const bool made = opening == error::kFileNotFound;  // taken away since the start
+  if (made) opening = detail::OpenHostPath(currentPath, O_RDWR | O_CREAT | O_EXCL, fd);
+  if (opening != 0) return opening;
+  int written = journal::WriteBytes(fd, currentPath, 0, entry);
+  if (written == error::kDiskWrite && journal.GiveUpSpare(entry.size())) {
+    written = journal::WriteBytes(fd, currentPath, 0, entry);  // the disk was full
   }
   // A failed sync is never tried again: the bytes it lost are not known to be on the disk.
-  if (written == 0) written = journal::SyncFile(fd, entryPath);
+  if (written == 0) written = journal::SyncFile(fd, currentPath);
+  if (written == 0 && made) written = journal::SyncDirectoryOf(currentPath);
   if (written != 0) {
-    dropEntry();
+    // Nothing changed yet: the entry, whole or not, is of no use to anyone; the next
+    // start rolls back what a whole one says, which is nothing that happened.
+    journal.Invalidate(fd);
+    calls::Close(fd);
     return written;
-  }
-  if (const int number = journal::SyncDirectoryOf(entryPath)) {
-    dropEntry();
-    return number;
   }
   // 2 and 3. The files, written in place and synced; on failure the old bytes go back.
   // A rollback that fails too leaves the entry unfinished for the next start.
   const auto undoAndRefuse = [&](int number) {
-    if (journal::RollBack(hostPathOf, record) == 0) {
-      dropEntry();
-      journal::SyncDirectoryOf(entryPath);
-    } else {
-      calls::Close(fd);
-    }
+    if (journal::RollBack(hostPathOf, record) == 0) journal.Invalidate(fd);
+    calls::Close(fd);
     return number;
   };
   if (const int number = journal::ApplyNew(hostPathOf, record)) return undoAndRefuse(number);
   // 4. The mark, synced: from here on the transaction counts as done.
   const std::vector<std::uint8_t> mark = journal::EncodeMark(record.id);
-  if (const int number = journal::WriteAndSync(fd, entryPath, entry.size(), mark)) return undoAndRefuse(number);
+  if (const int number = journal::WriteAndSync(fd, currentPath, markAt, mark)) return undoAndRefuse(number);
   calls::Close(fd);  // the mark is synced: a failing close changes nothing on the disk
-  fd = -1;
+  std::copy(mark.begin(), mark.end(), entry.begin() + static_cast<std::ptrdiff_t>(markAt));
   id_ = record.id;
   files_.clear();
-  journal.entries_.push_back({record.id, entry.size() + mark.size(), record.time, true});
+  // 5. The history's copy, not synced: the next start makes it again from the rollback
+  // journal if a power cut took it.
+  journal.KeepInHistory(record.id, record.time, entry, false);
   journal.Prune();
   return 0;
 }
@@ -375,7 +377,35 @@ std::string Journal::EntryPath(std::uint64_t id) const {
   return folder_ + "/" + name + kEntrySuffix;
 }
 
-std::uint64_t Journal::NextId() const { return entries_.empty() ? 1 : entries_.back().id + 1; }
+std::uint64_t Journal::NextId() const {
+  return std::max(currentId_, entries_.empty() ? 0 : entries_.back().id) + 1;
+}
+
+std::string Journal::CurrentPath() const { return folder_ + "/" + kCurrentName; }
+
+int Journal::Invalidate(int fd) const {
+  // The magic cleared and synced: the entry no longer says anything to the next start.
+  const std::uint8_t zeros[4] = {};
+  return journal::WriteAndSync(fd, CurrentPath(), 0, zeros);
+}
+
+void Journal::KeepInHistory(std::uint64_t id, std::int64_t time, std::span<const std::uint8_t> entry, bool synced) {
+  currentId_ = id;
+  const std::string path = EntryPath(id);
+  int fd = -1;
+  if (detail::OpenHostPath(path, O_RDWR | O_CREAT | O_TRUNC, fd) != 0) return;
+  int number = journal::WriteBytes(fd, path, 0, entry);
+  if (number == error::kDiskWrite && GiveUpSpare(entry.size())) number = journal::WriteBytes(fd, path, 0, entry);
+  if (number == 0 && synced) number = journal::SyncFile(fd, path);
+  calls::Close(fd);
+  if (number != 0) {
+    // The save stands; only its line in the history is missing.
+    calls::Erase(path.c_str());
+    return;
+  }
+  if (synced) journal::SyncDirectoryOf(path);
+  entries_.push_back({id, entry.size(), time, true});
+}
 
 std::string Journal::NameOf(const std::string& hostPath) const {
   const std::string prefix = directory_ + "/";
@@ -407,54 +437,80 @@ int Journal::TryOpen(const std::string& directory, const std::string& program, c
     return number;
   }
 
-  // Start-up recovery: an entry without its mark is rolled back; a torn entry (its
-  // checksum wrong) never got as far as the files and is dropped.
+  // Start-up recovery. The history's entries whose mark is not in place are copies a
+  // power cut took half; the rollback journal has the whole last one.
   std::vector<std::uint64_t> ids;
   if (const int number = EntryIds(opened->folder_, ids)) {
     message = "cannot read the journal folder " + opened->folder_;
     return number;
   }
-  const journal::HostPathOf hostPathOf = [&opened](const std::string& name) { return opened->HostPathOf(name); };
-  std::string line;
-  int torn = 0;
-  for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-    const std::string entryPath = opened->EntryPath(*it);
+  for (const std::uint64_t id : ids) {
+    const std::string entryPath = opened->EntryPath(id);
     EntrySummary summary;
-    if (const int number = Summarize(entryPath, *it, summary)) {
+    if (const int number = Summarize(entryPath, id, summary)) {
       message = "cannot read the journal entry " + entryPath;
       return number;
     }
     if (summary.complete) {
-      opened->entries_.insert(opened->entries_.begin(), summary);
-      continue;
-    }
-    std::vector<std::uint8_t> bytes;
-    if (const int number = ReadWhole(entryPath, bytes)) {
-      message = "cannot read the journal entry " + entryPath;
-      return number;
-    }
-    const journal::DecodedFile decoded = journal::DecodeFile(bytes);
-    if (decoded.record) {
-      if (const int number = journal::RollBack(hostPathOf, *decoded.record)) {
-        message = "cannot roll back the unfinished transaction in " + entryPath;
-        return number;
-      }
-      const journal::TransactionRecord& record = *decoded.record;
-      if (line.empty()) {
-        line = "Rolled back the unfinished save " + std::to_string(record.id) + " of " + record.program + " (\"" +
-               record.command + "\", " + TimeText(record.time) + " UTC): " + std::to_string(FileCount(record)) +
-               (FileCount(record) == 1 ? " file" : " files") + " put back as before.";
-      }
-    } else {
-      ++torn;
-    }
-    if (calls::Erase(entryPath.c_str()) != 0 || journal::SyncDirectoryOf(entryPath) != 0) {
+      opened->entries_.push_back(summary);
+    } else if (calls::Erase(entryPath.c_str()) != 0) {
       message = "cannot remove the journal entry " + entryPath;
       return RunTimeErrorFromErrno(errno, IoDirection::kWrite, entryPath);
     }
   }
+  // An entry of the rollback journal without its mark is rolled back; a torn one (its
+  // checksum wrong) never got as far as the files and is dropped; a finished one is put
+  // into the history if it is not there.
+  const std::string currentPath = opened->CurrentPath();
+  std::vector<std::uint8_t> bytes;
+  const int readNumber = journal::ReadBytes(currentPath, 0, UINT32_MAX, bytes);
+  if (readNumber != 0 && readNumber != error::kFileNotFound) {
+    message = "cannot read the rollback journal " + currentPath;
+    return readNumber;
+  }
+  const journal::DecodedFile decoded = journal::DecodeFile(bytes);
+  const bool torn = !decoded.record && bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "TNJE");
+  std::string line;
+  if (decoded.record && decoded.complete) {
+    const journal::TransactionRecord& record = *decoded.record;
+    opened->currentId_ = record.id;
+    const bool kept = !opened->entries_.empty() && opened->entries_.back().id >= record.id;
+    if (!kept) {
+      const std::vector<std::uint8_t> whole(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(decoded.entrySize + journal::kMarkSize));
+      opened->KeepInHistory(record.id, record.time, whole, true);
+    }
+  } else if (decoded.record || torn) {
+    const journal::HostPathOf hostPathOf = [&opened](const std::string& name) { return opened->HostPathOf(name); };
+    if (decoded.record) {
+      const journal::TransactionRecord& record = *decoded.record;
+      if (const int number = journal::RollBack(hostPathOf, record)) {
+        message = "cannot roll back the unfinished save in " + currentPath;
+        return number;
+      }
+      calls::Erase(opened->EntryPath(record.id).c_str());  // no history of what never happened
+      line = "Rolled back the unfinished save " + std::to_string(record.id) + " of " + record.program + " (\"" +
+             record.command + "\", " + TimeText(record.time) + " UTC): " + std::to_string(FileCount(record)) +
+             (FileCount(record) == 1 ? " file" : " files") + " put back as before.";
+    } else {
+      line = "Dropped a torn journal entry of an unfinished save; no file had been changed.";
+    }
+    int fd = -1;
+    if (const int number = detail::OpenHostPath(currentPath, O_RDWR, fd)) {
+      message = "cannot clear the rollback journal " + currentPath;
+      return number;
+    }
+    const int number = opened->Invalidate(fd);
+    calls::Close(fd);
+    if (number != 0) {
+      message = "cannot clear the rollback journal " + currentPath;
+      return number;
+    }
+  }
+  if (const int number = opened->KeepCurrent()) {
+    message = "cannot make the rollback journal " + currentPath;
+    return number;
+  }
   opened->KeepSpare();
-  if (line.empty() && torn > 0) line = "Dropped a torn journal entry of an unfinished save; no file had been changed.";
   opened->recoveryLine_ = line;
   journal = std::move(opened);
   return 0;
@@ -563,6 +619,29 @@ void Journal::Prune() {
   if (dropped == 0) return;
   entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(dropped));
   journal::SyncDirectoryOf(EntryPath(entries_.back().id));
+}
+
+int Journal::KeepCurrent() const {
+  // Made at the start, and given room for most entries, so that a save writes its entry
+  // over bytes that are there: no new block, no sync of the folder.
+  constexpr off_t kRoom = 64 * 1024;
+  const std::string path = CurrentPath();
+  int fd = -1;
+  struct stat st {};
+  const bool existed = calls::StatName(path.c_str(), &st) == 0;
+  if (existed && st.st_size >= kRoom) return 0;
+  if (const int number = detail::OpenHostPath(path, O_RDWR | O_CREAT, fd)) return number;
+  const off_t from = existed ? st.st_size : 0;
+  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(kRoom - from), 0);
+  int number = journal::WriteBytes(fd, path, static_cast<std::uint64_t>(from), zeros);
+  if (number != 0) {
+    calls::Truncate(fd, from);  // room is a help, not a need: a full disk leaves it out
+    number = 0;
+  }
+  number = journal::SyncFile(fd, path);
+  calls::Close(fd);
+  if (number == 0 && !existed) number = journal::SyncDirectoryOf(path);
+  return number;
 }
 
 void Journal::KeepSpare() const {

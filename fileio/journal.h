@@ -146,15 +146,26 @@ class Journal {
   std::int64_t Now() const;
   std::uint64_t NextId() const;
   std::string EntryPath(std::uint64_t id) const;
+  // The rollback journal proper: the entry of the last transaction, overwritten by each.
+  std::string CurrentPath() const;
+  // Makes the rollback journal's entry say nothing; 0 or the number.
+  int Invalidate(int fd) const;
+  // Copies a finished entry into the history (synced only at start-up: a save's own copy
+  // is not worth a sync of its own, the rollback journal holding it until the next save).
+  // A copy that cannot be written is left out; the save stands.
+  void KeepInHistory(std::uint64_t id, std::int64_t time, std::span<const std::uint8_t> entry, bool synced);
   std::string NameOf(const std::string& hostPath) const;  // as the journal records it
   std::string HostPathOf(const std::string& name) const;
   void Prune();
+  // Makes the rollback journal if missing, with room for an entry; 0 or the number.
+  int KeepCurrent() const;
   // Keeps the spare file at its size, as far as the disk allows.
   void KeepSpare() const;
   // Gives up room of the spare file for `bytes` more; false when it has none left.
   bool GiveUpSpare(std::uint64_t bytes) const;
 
   std::vector<journal::EntrySummary> entries_;  // oldest first
+  std::uint64_t currentId_ = 0;                 // the id in the rollback journal
 
   std::string directory_;
   std::string folder_;

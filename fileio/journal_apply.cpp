@@ -69,8 +69,9 @@ int Put(int fd, const std::string& hostPath, std::uint64_t offset, std::span<con
   return put.done == bytes.size() ? 0 : detail::WriteFailureNumber(put, hostPath);
 }
 
+// A file's bytes and size are what the journal needs on the disk; its times are not.
 int Sync(int fd, const std::string& hostPath) {
-  return calls::Sync(fd) == 0 ? 0 : Number(errno, IoDirection::kWrite, hostPath);
+  return calls::SyncData(fd) == 0 ? 0 : Number(errno, IoDirection::kWrite, hostPath);
 }
 
 int EraseName(const std::string& hostPath) {
@@ -151,7 +152,7 @@ int SyncDirectoryOf(const std::string& hostPath) {
   const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : hostPath.substr(0, slash));
   Descriptor handle;
   if (const int number = OpenFor(directory, O_RDONLY | O_DIRECTORY, 0, handle)) return number;
-  if (const int number = Sync(handle.Fd(), directory)) return number;
+  if (calls::Sync(handle.Fd()) != 0) return Number(errno, IoDirection::kWrite, directory);
   return handle.Close(directory);
 }
 

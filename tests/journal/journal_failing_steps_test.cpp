@@ -71,7 +71,10 @@ TEST_F(JournalSteps, EachStepOfASaveFailedInTurn) {
       number = Save(*journal);
     }
     EXPECT_TRUE(failing.Fired());
-    const bool entryWrite = step.step == FileStep::kWrite && step.path.ends_with(".JNL") && step.occurrence == 1;
+    // The entry's first write, on a full disk, is made up for by the spare room; the
+    // history's copy, made after the mark, may be left out.
+    const bool entryWrite = step.step == FileStep::kWrite && step.path.ends_with("CURRENT") && step.occurrence == 1;
+    const bool historyCopy = step.path.ends_with(".JNL");
     if (number != 0) {
       ++refused;
       EXPECT_EQ(testsupport::ExpectedNumbers(step).count(number), 1u) << "run-time error " << number;
@@ -79,9 +82,9 @@ TEST_F(JournalSteps, EachStepOfASaveFailedInTurn) {
       EXPECT_TRUE(journal->History().empty());
     } else {
       EXPECT_EQ(Files(dir_.Path()), after);
-      // Every write and sync before the mark is synced must refuse the save; only the
-      // entry's first write, on a full disk, is made up for by the spare room.
-      const bool mayCarryOn = entryWrite || (step.step != FileStep::kWrite && step.step != FileStep::kSync);
+      // Every write and sync up to the mark's sync must refuse the save.
+      const bool mayCarryOn =
+          entryWrite || historyCopy || (step.step != FileStep::kWrite && step.step != FileStep::kSync);
       EXPECT_TRUE(mayCarryOn) << "the save carried on past a failed " << Describe(step);
     }
     // Nothing for the next start to do, and nothing left half-done.
@@ -100,9 +103,9 @@ TEST_F(JournalSteps, EachStepOfTheStartUpRollbackFailedInTurn) {
     ASSERT_EQ(Save(*journal), 0);
   }
   const auto after = Files(dir_.Path());
-  const std::string entryName = std::string(fileio::kJournalFolder) + "/00000001.JNL";
-  std::vector<std::uint8_t> unfinished = dir_.ReadFile(entryName);
-  unfinished.resize(unfinished.size() - fileio::journal::kMarkSize);
+  const std::string entryName = std::string(fileio::kJournalFolder) + "/CURRENT";
+  const auto kept = dir_.ReadFile(std::string(fileio::kJournalFolder) + "/00000001.JNL");
+  std::vector<std::uint8_t> unfinished(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(fileio::journal::kMarkSize));
   const auto plantAll = [&] {
     PutBefore();
     for (const auto& [name, image] : after) dir_.WriteFile(name, image.first);

@@ -101,10 +101,9 @@ TEST_F(JournalTest, ReadsInsideTheTransactionSeeItsOwnWrites) {
 
 // Writes an entry without its mark, as a crash between the files and the mark leaves it,
 // with the files in their new state.
-void PlantUnfinished(const testsupport::TempDir& dir, const TransactionRecord& record) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%08llX.JNL", static_cast<unsigned long long>(record.id));
-  dir.WriteFile(std::string(fileio::kJournalFolder) + "/" + name, fileio::journal::EncodeEntry(record));
+// The rollback journal holding `bytes` (an entry and what follows it).
+void PlantCurrent(const testsupport::TempDir& dir, const std::vector<std::uint8_t>& bytes) {
+  dir.WriteFile(std::string(fileio::kJournalFolder) + "/CURRENT", bytes);
 }
 
 TEST_F(JournalTest, StartUpRollsBackAnUnfinishedTransactionAndKeepsFinishedOnes) {
@@ -128,7 +127,7 @@ TEST_F(JournalTest, StartUpRollsBackAnUnfinishedTransactionAndKeepsFinishedOnes)
   Put("BASES.TN", "ba");
   Put("NEW.TN", "new");
   std::filesystem::remove(Path("GONE.TN"));
-  PlantUnfinished(dir_, rename);
+  PlantCurrent(dir_, fileio::journal::EncodeEntry(rename));
 
   auto journal = OpenJournal();
   EXPECT_EQ(journal->RecoveryLine(),
@@ -151,8 +150,7 @@ TEST_F(JournalTest, ATornEntryIsDroppedWithoutTouchingTheFiles) {
   TransactionRecord save{1, 1800000000, "zuverir", "Start the tournament", {}};
   save.regions.push_back(Region{"USERFILE.TN", false, false, 0, 8, 8, 0, 0, Bytes("AAAA"), Bytes("zzzz")});
   const auto entry = fileio::journal::EncodeEntry(save);
-  const std::string folder = Path(fileio::kJournalFolder);
-  std::filesystem::create_directory(folder);
+  std::filesystem::create_directory(Path(fileio::kJournalFolder));
   // Cut short, and whole with one byte flipped: both fail the checksum.
   for (const bool cut : {true, false}) {
     auto bytes = entry;
@@ -161,7 +159,7 @@ TEST_F(JournalTest, ATornEntryIsDroppedWithoutTouchingTheFiles) {
     } else {
       bytes[bytes.size() / 2] ^= 0x10;
     }
-    dir_.WriteFile(std::string(fileio::kJournalFolder) + "/00000001.JNL", bytes);
+    PlantCurrent(dir_, bytes);
     auto journal = OpenJournal();
     EXPECT_EQ(journal->RecoveryLine(), "Dropped a torn journal entry of an unfinished save; no file had been changed.");
     EXPECT_EQ(Text("USERFILE.TN"), "AAAABBBB");
@@ -176,10 +174,31 @@ TEST_F(JournalTest, ATornMarkRollsTheTransactionBack) {
   save.Write(Path("USERFILE.TN"), 0, Bytes("zzzz"));
   save.Commit();
   journal.reset();
-  const std::string entry = Path(fileio::kJournalFolder) + "/00000001.JNL";
-  std::filesystem::resize_file(entry, std::filesystem::file_size(entry) - 3);
-  EXPECT_NE(OpenJournal()->RecoveryLine(), "");
+  // The mark stands behind the entry in the rollback journal; its last bytes torn.
+  const std::string current = std::string(fileio::kJournalFolder) + "/CURRENT";
+  auto bytes = dir_.ReadFile(current);
+  const std::size_t markEnd = dir_.ReadFile(std::string(fileio::kJournalFolder) + "/00000001.JNL").size();
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(markEnd) - 3, bytes.begin() + static_cast<std::ptrdiff_t>(markEnd), 0);
+  dir_.WriteFile(current, bytes);
+  journal = OpenJournal();
+  EXPECT_NE(journal->RecoveryLine(), "");
   EXPECT_EQ(Text("USERFILE.TN"), "AAAABBBB");
+  EXPECT_TRUE(journal->History().empty());
+}
+
+TEST_F(JournalTest, ASavesHistoryCopyLostToAPowerCutIsMadeAgain) {
+  Put("USERFILE.TN", "AAAABBBB");
+  auto journal = OpenJournal();
+  fileio::Transaction save = journal->Begin("Save player 1");
+  save.Write(Path("USERFILE.TN"), 0, Bytes("zzzz"));
+  save.Commit();
+  journal.reset();
+  std::filesystem::remove(Path(std::string(fileio::kJournalFolder) + "/00000001.JNL"));
+  journal = OpenJournal();
+  EXPECT_EQ(journal->RecoveryLine(), "");
+  EXPECT_EQ(Text("USERFILE.TN"), "zzzzBBBB");
+  ASSERT_EQ(journal->History().size(), 1u);
+  EXPECT_EQ(journal->History()[0].record.command, "Save player 1");
 }
 
 TEST_F(JournalTest, AWriteToAMissingFileIsRefusedBeforeAnythingIsWritten) {
