@@ -173,13 +173,14 @@ void Transaction::Write(const std::string& hostPath, std::uint64_t offset, std::
   Merge(file.runs, offset, bytes);
 }
 
-void Transaction::WriteWhole(const std::string& hostPath, std::span<const std::uint8_t> bytes, NewFileTraits traits) {
+void Transaction::WriteWhole(const std::string& hostPath, std::span<const std::uint8_t> bytes,
+                             std::optional<NewFileTraits> traits) {
   StagedFile& file = FileFor(hostPath);
   file.erase = false;
   file.runs.clear();
   file.whole.emplace(bytes.begin(), bytes.end());
-  file.traits = traits;
-  file.traitsGiven = traits.mode != NewFileTraits{}.mode || traits.dosAttributes != 0;
+  file.traits = traits.value_or(NewFileTraits{});
+  file.traitsGiven = traits.has_value();
 }
 
 void Transaction::Erase(const std::string& hostPath) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,8 +70,9 @@ class Transaction {
   // The whole new content of a file: written in place over an existing file (only the
   // bytes that differ, the file cut or extended to the new size, the old tail journaled),
   // or made new. An existing file keeps its inode, links, mode, owner and attributes.
+  // `traits`, if given, are what a file made new gets; else the usual mode of a new file.
   void WriteWhole(const std::string& hostPath, std::span<const std::uint8_t> bytes,
-                  NewFileTraits traits = {});
+                  std::optional<NewFileTraits> traits = std::nullopt);
   // Deletes the file; the journal keeps its bytes, mode and DOS attributes.
   void Erase(const std::string& hostPath);
 

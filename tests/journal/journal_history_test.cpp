@@ -16,7 +16,8 @@ namespace {
 TEST_F(JournalTest, UndoRevertsATransactionAndCanItselfBeUndone) {
   Put("USERFILE.TN", "AAAABBBB");
   Put("OLD.TN", "old");
-  ASSERT_EQ(::chmod(Path("OLD.TN").c_str(), 0604), 0);
+  // The usual mode of a new file would not do: the deleted file comes back as it was.
+  ASSERT_EQ(::chmod(Path("OLD.TN").c_str(), 0666), 0);
   auto journal = OpenJournal();
   fileio::Transaction save = journal->Begin("Delete player 1");
   save.Write(Path("USERFILE.TN"), 4, Bytes("bbbbCC"));
@@ -31,7 +32,7 @@ TEST_F(JournalTest, UndoRevertsATransactionAndCanItselfBeUndone) {
   EXPECT_EQ(Text("USERFILE.TN"), "AAAABBBB");
   EXPECT_FALSE(std::filesystem::exists(Path("NEW.TN")));
   EXPECT_EQ(Text("OLD.TN"), "old");
-  EXPECT_EQ(std::filesystem::status(Path("OLD.TN")).permissions(), std::filesystem::perms(0604));
+  EXPECT_EQ(std::filesystem::status(Path("OLD.TN")).permissions(), std::filesystem::perms(0666));
   const auto history = journal->History();
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(history[0].record.id, undoId);  // newest first
