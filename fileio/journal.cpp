@@ -207,6 +207,16 @@ bool Transaction::Overlay(const std::string& hostPath, std::uint64_t offset, std
   return true;
 }
 
+std::uint64_t Transaction::SizeAfter(const std::string& hostPath, std::uint64_t diskSize) const {
+  const StagedFile* file = Find(hostPath);
+  if (file == nullptr) return diskSize;
+  if (file->erase) return 0;
+  if (file->whole) return file->whole->size();
+  std::uint64_t size = diskSize;
+  for (const auto& [at, bytes] : file->runs) size = std::max<std::uint64_t>(size, at + bytes.size());
+  return size;
+}
+
 bool Transaction::Staged(const std::string& hostPath) const { return Find(hostPath) != nullptr; }
 
 bool Transaction::Empty() const { return files_.empty(); }

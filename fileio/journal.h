@@ -80,6 +80,9 @@ class Transaction {
   // `offset` on as the disk has them: a read inside the transaction sees its own writes.
   // False when the transaction deletes the file.
   bool Overlay(const std::string& hostPath, std::uint64_t offset, std::span<std::uint8_t> out) const;
+  // The file's size once the transaction is carried out, given its size on the disk
+  // now (0 when the transaction deletes it): where a record appended inside it goes.
+  std::uint64_t SizeAfter(const std::string& hostPath, std::uint64_t diskSize) const;
   bool Staged(const std::string& hostPath) const;
   bool Empty() const;
 

@@ -118,7 +118,7 @@ TEST_F(JournalTest, ASecondProgramWaitsThenNamesTheHolder) {
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
 
   fileio::JournalSettings settings;
-  settings.lockWait = std::chrono::milliseconds(300);
+  settings.lockWait = std::chrono::milliseconds(100);
   std::unique_ptr<fileio::Journal> journal;
   std::string message;
   const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,7 @@ TEST_F(JournalTest, ASecondProgramWaitsThenNamesTheHolder) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(message, "the game directory is in use by zuverir (pid " + std::to_string(holder) +
                          "); try again when it has finished");
-  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_GE(waited, std::chrono::milliseconds(100));
   EXPECT_LT(waited, std::chrono::milliseconds(2000));
 
   ASSERT_EQ(::write(release[1], &byte, 1), 1);

@@ -93,10 +93,17 @@ TEST_F(JournalTest, ReadsInsideTheTransactionSeeItsOwnWrites) {
   std::vector<std::uint8_t> read = Bytes("0123456789");
   EXPECT_TRUE(save.Overlay(Path("A.TN"), 0, read));
   EXPECT_EQ(std::string(read.begin(), read.end()), "01aXYZ6789");
+  EXPECT_EQ(save.SizeAfter(Path("A.TN"), 10), 10u);
+  save.Write(Path("A.TN"), 12, Bytes("ab"));  // a record appended behind a gap
+  EXPECT_EQ(save.SizeAfter(Path("A.TN"), 10), 14u);
+  EXPECT_EQ(save.SizeAfter(Path("B.TN"), 7), 7u);
   EXPECT_TRUE(save.Staged(Path("A.TN")));
   EXPECT_FALSE(save.Staged(Path("B.TN")));
   save.Erase(Path("A.TN"));
   EXPECT_FALSE(save.Overlay(Path("A.TN"), 0, read));
+  EXPECT_EQ(save.SizeAfter(Path("A.TN"), 10), 0u);
+  save.WriteWhole(Path("A.TN"), Bytes("abc"));
+  EXPECT_EQ(save.SizeAfter(Path("A.TN"), 10), 3u);
 }
 
 // Writes an entry without its mark, as a crash between the files and the mark leaves it,
