@@ -20,3 +20,9 @@ if [ -x "$here/tarncheck-bench.sh" ]; then
   echo
   "$here/tarncheck-bench.sh" "$build"
 fi
+echo
+# A journaled record save against one without the journal, on the build's disk and on tmpfs.
+"$build/bin/journal_bench" "$build"
+if [ -d /dev/shm ]; then
+  "$build/bin/journal_bench" /dev/shm
+fi

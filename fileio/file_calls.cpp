@@ -153,6 +153,13 @@ int Sync(int fd) {
   return ::fsync(fd);
 }
 
+int SyncData(int fd) {
+  if (const StepFault fault = Check(FileStep::kSync, fd, nullptr); fault.err != 0) {
+    return Fail(fault.err);
+  }
+  return ::fdatasync(fd);
+}
+
 int Close(int fd) {
   const StepFault fault = Check(FileStep::kClose, fd, nullptr);
   // The descriptor is given back even when the close is made to fail, as on Linux.
@@ -173,6 +180,13 @@ int Erase(const char* path) {
     return Fail(fault.err);
   }
   return ::unlink(path);
+}
+
+int MakeDirectory(const char* path, mode_t mode) {
+  if (const StepFault fault = Check(FileStep::kOpen, -1, path, true); fault.err != 0) {
+    return Fail(fault.err);
+  }
+  return ::mkdir(path, mode);
 }
 
 int EraseTemporary(const char* path, const char* pattern) {

@@ -79,9 +79,14 @@ off_t Seek(int fd, off_t offset, int whence);
 int StatOpen(int fd, struct stat* info);
 int Truncate(int fd, off_t length);
 int Sync(int fd);
+// fdatasync(2): the file's bytes and what reading them back needs (its size), not its
+// times. A step of the same kind as Sync.
+int SyncData(int fd);
 int Close(int fd);
 int Rename(const char* from, const char* to);
 int Erase(const char* path);
+// mkdir(2); a step of opening for writing.
+int MakeDirectory(const char* path, mode_t mode);
 // Erases a file that MakeTemporary made from `pattern`; the watcher knows it by the
 // pattern, as it knows its opening.
 int EraseTemporary(const char* path, const char* pattern);
