@@ -78,8 +78,11 @@ class TextWriter {
  private:
   void FlushBuffer();
   void Drop();
+  int StageAppend();  // 0 or the run-time error number
   bool open_ = false;
   bool whole_ = false;  // made whole at Close, instead of appended as it goes
+  // Appended inside a save command: the text is gathered and staged at Close.
+  bool appendStaged_ = false;
   int fd_ = -1;         // the file appended to
   std::string buffer_;
   std::string hostPath_;

@@ -6,6 +6,7 @@
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/program_journal.h"
 #include "gamedata/base_record.h"
 #include "gamedata/handle_rename.h"
 #include "gamedata/prison_record.h"
@@ -92,9 +93,12 @@ bool SavePlayer(PlayerSession& session) {
     return false;
   }
   const std::string handle = session.Handle();
+  // The news line, the companion files and the record: one save, all of it or none.
+  fileio::SaveCommand save("Save player " + std::to_string(*session.number) + " (" + handle + ")");
   session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
   CarryIntoOtherFiles(session);
   WritePlayer(session, *session.number, player);
+  save.Commit();
   session.onDisk = {.handle = handle};
   ui.dataChanged = false;
   ShowNotice(ui, handle + " has been saved to disk!", 0);
@@ -170,6 +174,7 @@ void MakeNewPlayer(PlayerSession& session) {
 }
 
 void DisbandSquadron(PlayerSession& session, int squadron) {
+  fileio::SaveCommand save("Disband squadron " + std::to_string(squadron));
   // The members leave before the squadron record is emptied: a program stopped between
   // the two leaves no player in an empty squadron.
   gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
@@ -189,6 +194,7 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
   gamedata::Set(record, gamedata::SquadronRecord::kLeaderName, "");
   gamedata::WriteRecord(file, static_cast<std::uint32_t>(squadron), record);
   file.Close();
+  save.Commit();
 }
 
 void DeletePlayer(PlayerSession& session) {
@@ -199,6 +205,7 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
+  fileio::SaveCommand save("Delete player " + std::to_string(*session.number) + " (" + handle + ")");
   // The cells and bases are his under his handle on disk: a handle typed since, and not
   // saved, names someone else's or no one's; a player never saved has none.
   gamedata::RenamePrisoner(session.GamePath(), session.onDisk.handle, "");
@@ -211,6 +218,7 @@ void DeletePlayer(PlayerSession& session) {
     DisbandSquadron(session, squadron - gamedata::kSquadronLeaderOffset);
   }
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
+  save.Commit();
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
   session.Unload();

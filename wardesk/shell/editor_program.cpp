@@ -36,7 +36,8 @@ void DrawBaseScreen(ProgramContext& ctx) {
 // only when it changed, so an unchanged file is left alone (its links, mode and length
 // with it). A failure is not reported; the undone write leaves the old record whole.
 void WriteShipRecordBack(ProgramContext& ctx) {
-  gamedata::WriteBackShipRecord(ctx.GamePath(), ctx.shipAsLoaded, ctx.ship);
+  fileio::SaveCommand save("Write back the ship record");
+  if (gamedata::WriteBackShipRecord(ctx.GamePath(), ctx.shipAsLoaded, ctx.ship) == 0) save.TryCommit();
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ void EditorMain(ProgramContext& ctx) {
   ctx.indoorMap = false;
 
   common::ReadConfiguration(con, ctx.args, common::ConfigReader::kEditor, ctx.config);
+  // Before any game file is read: a save a crash left unfinished is rolled back first.
+  ctx.journal.Open(ctx.GamePath(), "wardesk");
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
   ctx.shipAsLoaded = ctx.ship;
   const gamedata::LogRecordCounts counts = gamedata::CountLogRecords(ctx.GamePath());
