@@ -198,9 +198,13 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
 void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
-  if (Transaction* transaction = ActiveTransaction()) {
+  struct stat name {};
+  const bool linkToReplace = atSymlink == AtSymlink::kReplaceLink && ::lstat(resolved.hostPath.c_str(), &name) == 0 &&
+                             S_ISLNK(name.st_mode);
+  if (Transaction* transaction = ActiveTransaction(); transaction && !linkToReplace) {
     // Inside a save command the file is written in place at the commit (or made new),
     // keeping its inode, links, mode and attributes; the journal keeps the old bytes.
+    // (A link that is to give way, never to be written through, is replaced at once.)
     if (const int number = detail::CheckReplaceable(resolved.hostPath)) {
       detail::ThrowRunTimeError(number, "replacing", resolved.hostPath);
     }

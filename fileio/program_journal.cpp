@@ -1,6 +1,7 @@
 // The program's journal and its save commands.
 #include "fileio/program_journal.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio {
@@ -37,6 +39,11 @@ std::string WorkingDirectory() {
     buffer.resize(buffer.size() * 2);
   }
   return buffer.data();
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st {};
+  return calls::StatName(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
 }  // namespace
@@ -78,7 +85,11 @@ void ProgramJournal::Open(std::string_view dosDirectory, const std::string& prog
   const std::string dosName = std::string(dosDirectory) + (dosDirectory.empty() ? "." : "");
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) throw RunTimeError(resolved.error, "opening the journal of " + resolved.hostPath);
-  journal_ = Journal::Open(JournalKey(resolved.hostPath), program, JournalSettingsFromEnvironment());
+  const std::string directory = JournalKey(resolved.hostPath);
+  std::string message;
+  const int number = Journal::TryOpen(directory, program, JournalSettingsFromEnvironment(), journal_, message);
+  if (number != 0 && !FolderExists(directory + "/" + kJournalFolder)) return;
+  if (number != 0) throw RunTimeError(number, message);
   recoveryNote = journal_->RecoveryLine();
   previous_ = currentJournal;
   currentJournal = journal_.get();

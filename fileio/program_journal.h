@@ -31,7 +31,10 @@ class ProgramJournal {
   // Opens the journal of the directory named by the DOS name `dosDirectory` ("" or ".\"
   // for the current directory). Checked: a failure (the lock held by another program, a
   // rollback that cannot be made) is a RunTimeError naming it. What the start-up rolled
-  // back is left as the recovery note (see TakeRecoveryNote).
+  // back is left as the recovery note (see TakeRecoveryNote). A directory that has no
+  // journal and cannot take its folder (a read-only or missing directory) is one where
+  // the program can make no file: it runs without a journal, its writes made in place as
+  // they come, and its own steps report what fails.
   void Open(std::string_view dosDirectory, const std::string& program);
   Journal* Get() const { return journal_.get(); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/configuration.h"
+#include "fileio/program_journal.h"
 #include "console/console.h"
 #include "zuverir/kit/kit_keys.h"
 #include "zuverir/menu_record.h"
@@ -24,6 +25,7 @@ struct ZuverirContext {
   console::Console& con;
   std::vector<std::string> args;
   common::Configuration game;
+  fileio::ProgramJournal journal;  // of the game directory, open from the configuration on
   ZuverirConfig config = DefaultConfig();
   std::array<MenuRecord, 2> menus;
   kit::KeyReader keys;

@@ -88,6 +88,8 @@ void ZuverirMain(ZuverirContext& ctx) {
   ctx.menus[kConfigMenu] = ConfigMenuRecord();
   ctx.config = DefaultConfig();
   common::ReadConfiguration(con, ctx.args, common::ConfigReader::kTournament, ctx.game);
+  // Before the settings are read: a save a crash left unfinished is rolled back first.
+  ctx.journal.Open(ctx.GamePath(), "zuverir");
   ctx.config = LoadZuverirFile();
   con.SetMouseReporting(true);
   DrawBackdrop(con);
