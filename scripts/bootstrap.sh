@@ -22,6 +22,14 @@ compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer-*.a" >/dev/null
 # pyte: an independent terminal emulator that replays the renderer's bytes in a test.
 /usr/bin/python3 -c 'import pyte' >/dev/null 2>&1 || need+=(python3-pyte)
 
+# The style step of CI (`scripts/bootstrap.sh style`): clang-format, git clang-format and
+# clang-tidy from Debian's packages. A plain build does not need them.
+if [ "${1:-}" = style ]; then
+  command -v clang-format >/dev/null 2>&1 && command -v git-clang-format >/dev/null 2>&1 ||
+    need+=(clang-format)
+  command -v clang-tidy >/dev/null 2>&1 || need+=(clang-tidy)
+fi
+
 [ ${#need[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
