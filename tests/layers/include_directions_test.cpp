@@ -42,6 +42,23 @@ TEST(LayerTable, EveryIncludeOfTheProductGoesDownward) {
   EXPECT_TRUE(problems.empty()) << "includes against the direction of layers.txt:\n" << Lines(problems);
 }
 
+TEST(LayerTable, EveryProductLibraryLinksOnlyLowerLayers) {
+  std::vector<std::string> problems;
+  const layers::LayerTable table = layers::ParseLayerTable(ReadText(TARN_SOURCE_DIR "/layers.txt"), problems);
+  ASSERT_TRUE(problems.empty()) << Lines(problems);
+  const std::string links = ReadText(TARN_BINARY_DIR "/layer_links.txt");
+  ASSERT_NE(links.find("tarn_fileio"), std::string::npos) << "the build wrote no layer_links.txt";
+  problems = layers::CheckLinks(links, table);
+  EXPECT_TRUE(problems.empty()) << "links against the direction of layers.txt:\n" << Lines(problems);
+}
+
+TEST(LayerTable, CheckLinksFindsAnUpwardLink) {
+  std::vector<std::string> problems;
+  const layers::LayerTable table = layers::ParseLayerTable("low:\nmid: low\nhigh: mid\n", problems);
+  EXPECT_TRUE(layers::CheckLinks("high: mid low  # a\nmid: low  # b\ntests/x: high  # c\n", table).empty());
+  EXPECT_EQ(layers::CheckLinks("low: mid  # a\nmid: high  # b\n", table).size(), 2u);
+}
+
 // The check itself, on a small tree: the console below the game, the game below a program.
 const char* const kSmallTable =
     "console:\n"

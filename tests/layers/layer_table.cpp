@@ -129,4 +129,27 @@ std::vector<std::string> CheckIncludes(const std::string& root, const LayerTable
   return problems;
 }
 
+std::vector<std::string> CheckLinks(const std::string& links, const LayerTable& table) {
+  std::vector<std::string> problems;
+  std::istringstream in(links);
+  for (std::string line; std::getline(in, line);) {
+    std::string target;
+    if (const auto hash = line.find('#'); hash != std::string::npos) {
+      target = line.substr(hash + 1);
+      line.erase(hash);
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::vector<std::string> head = Words(line.substr(0, colon));
+    if (head.size() != 1 || table.mayInclude.count(head[0]) == 0) continue;
+    const std::string& folder = head[0];
+    const std::set<std::string> allowed = ReachableFolders(table, folder, problems);
+    for (const std::string& linked : Words(line.substr(colon + 1))) {
+      if (linked == folder || allowed.count(linked) != 0) continue;
+      problems.push_back("target" + target + " in " + folder + " links " + linked + ", which it may not include");
+    }
+  }
+  return problems;
+}
+
 }  // namespace layers

@@ -28,4 +28,9 @@ std::set<std::string> ReachableFolders(const LayerTable& table, const std::strin
 // every folder holding sources that the table does not name.
 std::vector<std::string> CheckIncludes(const std::string& root, const LayerTable& table);
 
+// Every link of a product target against the table: `links` holds one target a line,
+// "folder: folder folder  # target", as the build writes it (cmake/TarnLayers.cmake).
+// Lines of folders the table does not name (tests, benchmarks) are not looked at.
+std::vector<std::string> CheckLinks(const std::string& links, const LayerTable& table);
+
 }  // namespace layers
