@@ -20,18 +20,16 @@ void ConsoleConfigurationSink::Line(std::string_view text) { con_.WriteLine(text
 
 // The reader's console forms, declared with the reader.
 
-void WriteInfoLine(console::Console& con, std::string_view text) {
-  ConsoleConfigurationSink(con).InfoLine(text);
-}
+void WriteInfoLine(console::Console& con, std::string_view text) { ConsoleConfigurationSink(con).InfoLine(text); }
 
-void ParseCommandLine(console::Console& con, const std::vector<std::string>& args,
-                      ConfigReader reader, Configuration& config) {
+void ParseCommandLine(console::Console& con, const std::vector<std::string>& args, ConfigReader reader,
+                      Configuration& config) {
   ConsoleConfigurationSink sink(con);
   ParseCommandLine(sink, args, reader, config);
 }
 
-void ReadConfiguration(console::Console& con, const std::vector<std::string>& args,
-                       ConfigReader reader, Configuration& config) {
+void ReadConfiguration(console::Console& con, const std::vector<std::string>& args, ConfigReader reader,
+                       Configuration& config) {
   ConsoleConfigurationSink sink(con);
   ReadConfiguration(sink, args, reader, config);
 }

@@ -74,13 +74,13 @@ struct IncludeCase {
 
 TEST(LayerTable, CheckFindsAnUpwardIncludeAndAcceptsDownwardOnes) {
   const IncludeCase cases[] = {
-      {"game/rules.cpp", "#include \"console/screen.h\"\n", true},        // one layer down
-      {"program/main.cpp", "#include \"console/screen.h\"\n", true},      // listed after a break
+      {"game/rules.cpp", "#include \"console/screen.h\"\n", true},    // one layer down
+      {"program/main.cpp", "#include \"console/screen.h\"\n", true},  // listed after a break
       {"program/main.cpp", "#include \"game/rules.h\"\n#include <map>\n", true},
-      {"game/rules.cpp", "#include \"rules.h\"\n", true},                 // its own folder
-      {"console/screen.cpp", "  #  include \"game/rules.h\"\n", false},   // the console knows no game
-      {"game/rules.cpp", "#include \"program/main.h\"\n", false},         // the game knows no program
-      {"game/sub/deep.cpp", "#include \"console/screen.h\"\n", false},    // a folder not in the table
+      {"game/rules.cpp", "#include \"rules.h\"\n", true},                // its own folder
+      {"console/screen.cpp", "  #  include \"game/rules.h\"\n", false},  // the console knows no game
+      {"game/rules.cpp", "#include \"program/main.h\"\n", false},        // the game knows no program
+      {"game/sub/deep.cpp", "#include \"console/screen.h\"\n", false},   // a folder not in the table
   };
   std::vector<std::string> parseProblems;
   const layers::LayerTable table = layers::ParseLayerTable(kSmallTable, parseProblems);

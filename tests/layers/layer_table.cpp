@@ -18,9 +18,7 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-bool IsSource(const fs::path& path) {
-  return path.extension() == ".h" || path.extension() == ".cpp";
-}
+bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
 
 // The folder of an included path ("a/b/c.h" -> "a/b"); empty for a bare file name,
 // which is the including file's own folder.
@@ -68,7 +66,8 @@ LayerTable ParseLayerTable(const std::string& text, std::vector<std::string>& pr
   }
   for (const auto& [folder, lower] : table.mayInclude) {
     for (const std::string& name : lower) {
-      if (table.mayInclude.count(name) == 0) problems.push_back(folder + " lists " + name + ", which the table does not name");
+      if (table.mayInclude.count(name) == 0)
+        problems.push_back(folder + " lists " + name + ", which the table does not name");
     }
   }
   return table;
@@ -121,8 +120,8 @@ std::vector<std::string> CheckIncludes(const std::string& root, const LayerTable
         if (!std::regex_search(line, match, kInclude)) continue;
         const std::string target = FolderOf(match[1].str());
         if (target.empty() || target == folder || rule->second.count(target) != 0) continue;
-        problems.push_back(file + ":" + std::to_string(number) + ": includes " + match[1].str() +
-                           ", but " + folder + " may not include " + target);
+        problems.push_back(file + ":" + std::to_string(number) + ": includes " + match[1].str() + ", but " + folder +
+                           " may not include " + target);
       }
     }
   }
