@@ -44,6 +44,14 @@ case "$target" in
     exit 2 ;;
 esac
 
+# The style step of CI (`scripts/bootstrap.sh style`): clang-format, git clang-format and
+# clang-tidy from Debian's packages. A plain build does not need them.
+if [ "${1:-}" = style ]; then
+  command -v clang-format >/dev/null 2>&1 && command -v git-clang-format >/dev/null 2>&1 ||
+    need+=(clang-format)
+  command -v clang-tidy >/dev/null 2>&1 || need+=(clang-tidy)
+fi
+
 [ ${#need[@]} -eq 0 ] && exit 0
 
 if [ "${EUID:-$(id -u)}" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then

@@ -8,7 +8,7 @@
 #include "fileio/record_file.h"
 #include "gamedata/base_record.h"
 #include "gamedata/record_io.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

@@ -3,7 +3,7 @@
 // erases monsters within their level blocks, and starts the monster merger; entered
 // with M from the main menu.
 #include "wardesk/monsters/monster_session.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "common/console_sink/console_configuration_sink.h"
 #include "common/day_count.h"
 #include "console/colours.h"
 #include "fileio/exit_codes.h"
@@ -55,7 +56,8 @@ void EditorMain(ProgramContext& ctx) {
   ctx.today = common::TodayNumber(con.Today());
   ctx.indoorMap = false;
 
-  common::ReadConfiguration(con, ctx.args, common::ConfigReader::kEditor, ctx.config);
+  common::ConsoleConfigurationSink configSink(con);
+  common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kEditor, ctx.config);
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
   ctx.shipAsLoaded = ctx.ship;
   const gamedata::LogRecordCounts counts = gamedata::CountLogRecords(ctx.GamePath());

@@ -3,7 +3,7 @@
 // read from their files, edited in memory until they are saved.
 #include "gamedata/control_record.h"
 #include "gamedata/ship_record.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
