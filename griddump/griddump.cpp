@@ -48,16 +48,18 @@ constexpr std::string_view kUsage = "Usage: griddump [--drive X:=DIR]... MAPFILE
 
 constexpr std::string_view kHelpDetails =
     "\n"
-    "Writes every level of the map MAPFILE as a numbered grid of glyphs to OUTFILE (CR LF\n"
-    "line ends, CP437 bytes); a third parameter puts a form feed before each level.\n"
+    "Writes every level of the map MAPFILE as a numbered grid of glyphs to OUTFILE\n"
+    "(CR LF line ends, CP437 bytes); a third parameter puts a form feed before each\n"
+    "level.\n"
     "\n"
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Exit codes: 0 the listing written (or fewer than two parameters: the help screen);\n"
-    "1 a command line refused; 2 or 3 the map not found; 5 the output file is the map;\n"
-    "65 not a map; else the run-time error number of the file step that failed.\n";
+    "Exit codes: 0 the listing written (or fewer than two parameters: the help\n"
+    "screen); 1 a command line refused; 2 or 3 the map not found; 5 the output file\n"
+    "is the map; 65 not a map; else the run-time error number of the file step that\n"
+    "failed.\n";
 
 // CP437 196 and 175: a short rule and an arrow pointing at the file name.
 constexpr std::string_view kArrow = "\xC4\xAF ";
