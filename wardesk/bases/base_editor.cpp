@@ -105,7 +105,7 @@ bool RunCommand(BaseSession& session, std::uint8_t key) {
 
 }  // namespace
 
-void BaseEditor(ProgramContext& ctx) {
+void EditBases(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   ScopedNormalLayout normalLayout(ui);
   ClearPromptRows(ui);

@@ -96,7 +96,7 @@ void DrawMonsterEditor(MonsterSession& session) {
   DrawPanels(session);
 }
 
-void MonsterEditor(ProgramContext& ctx) {
+void EditMonsters(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   // This editor always draws on 25 rows; its prompts and notices use row 24.
   ScopedNormalLayout normalLayout(ui);

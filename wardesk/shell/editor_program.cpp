@@ -51,9 +51,7 @@ void EditorMain(ProgramContext& ctx) {
   console::Console& con = ui.con;
 
   ctx.mapGrid = std::make_unique<maps::MapGrid>();
-  ctx.baseList.assign(kBaseListEntries, {});
   ctx.today = common::TodayNumber(con.Today());
-  ctx.indoorMap = false;
 
   common::ReadConfiguration(con, ctx.args, common::ConfigReader::kEditor, ctx.config);
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
@@ -70,7 +68,6 @@ void EditorMain(ProgramContext& ctx) {
   SetCursorVisible(ui, false);
   ShowTitleScreen(ctx);
   DrawBaseScreen(ctx);
-  ctx.currentLevel = 0;
   CheckGameFiles(ctx);
 
   ctx.LogNews('D', "");

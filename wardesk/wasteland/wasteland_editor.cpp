@@ -64,7 +64,7 @@ bool RunCommand(WastelandSession& session, std::uint8_t key) {
 
 }  // namespace
 
-void WastelandEditor(ProgramContext& ctx) {
+void EditWasteland(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   ScopedNormalLayout normalLayout(ui);
   ui.dataChanged = false;
