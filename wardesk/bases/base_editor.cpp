@@ -53,28 +53,12 @@ void DrawMenu(BaseSession& session) {
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kBase));
 }
 
+constexpr RecordHeader kBaseHeader{"Base #", "[ No base has been loaded at this time. ]", 32, 11};
+
 void DrawBasePanel(BaseSession& session) {
-  UiState& ui = session.ui;
-  console::Console& con = ui.con;
-  DotDataPanel(ui, kPanelRows);
-  if (!session.Loaded()) {
-    con.GotoXY(32, 11);
-    con.TextColor(console::kYellow);
-    con.Write("[ No base has been loaded at this time. ]");
-    return;
-  }
-  con.GotoXY(35, 2);
-  con.TextColor(console::kYellow);
-  con.Write("Base #");
-  con.TextColor(console::kLightGreen);
-  con.Write(std::to_string(*session.number));
-  const auto table = BaseFieldTable();
-  const auto rows = BaseFieldRows();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    con.GotoXY(kBaseKeyColumn, rows[i]);
-    WriteKeyLabel(ui, std::string(1, table[i].key));
-    ShowTextField(ui, kBaseCaptionColumn, rows[i], table[i].caption, ShownValue(session, table[i]));
-  }
+  DotDataPanel(session.ui, kPanelRows);
+  if (!DrawRecordHeader(session.ui, kBaseHeader, session.number)) return;
+  DrawFieldPanel(session, BaseFieldTable(), kBasePanelLayout, 1);
 }
 
 std::string AllowedKeys(const BaseSession& session) {

@@ -12,6 +12,7 @@
 #include "wardesk/toolkit/paging.h"
 #include "wardesk/toolkit/panel_layout.h"
 #include "wardesk/toolkit/panels.h"
+#include "wardesk/toolkit/record_header.h"
 #include "wardesk/toolkit/record_number.h"
 #include "wardesk/toolkit/save_question.h"
 #include "wardesk/toolkit/tall_screen.h"

@@ -22,13 +22,7 @@ void DrawMenu(UiState& ui) {
 void ShowWastelandValues(WastelandSession& session) {
   UiState& ui = session.ui;
   DotDataPanel(ui, kPanelRows);
-  const auto table = WastelandFieldTable();
-  const auto rows = WastelandFieldRows();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    ui.con.GotoXY(kWastelandKeyColumn, rows[i]);
-    WriteKeyLabel(ui, std::string(1, table[i].key));
-    ShowTextField(ui, kWastelandCaptionColumn, rows[i], table[i].caption, ShownValue(session, table[i]));
-  }
+  DrawFieldPanel(session, WastelandFieldTable(), kWastelandPanelLayout, 1);
 }
 
 // Both files are replaced whole; a failure leaves each of them old or new, is reported
