@@ -401,10 +401,13 @@ std::string_view FieldNameAt(std::span<const FieldRow<Session>> table, std::size
   for (const FieldRow<Session>& row : table) {
     for (const FieldBytes& bytes : BytesOfRow(row)) {
       if (bytes.target != target) continue;
-      const bool whole = bytes.element == 0;
-      const std::size_t first = whole ? bytes.field.offset : gamedata::ElementOffset(bytes.field, bytes.element);
-      const std::size_t end = whole ? gamedata::FieldEnd(bytes.field) : first + gamedata::ElementSize(bytes.field);
-      if (offset >= first && offset < end) return row.name;
+      // Element by element: the elements of some fields lie between those of another.
+      const int firstElement = bytes.element == 0 ? 1 : bytes.element;
+      const int lastElement = bytes.element == 0 ? bytes.field.count : bytes.element;
+      for (int element = firstElement; element <= lastElement; ++element) {
+        const std::size_t first = gamedata::ElementOffset(bytes.field, element);
+        if (offset >= first && offset < first + gamedata::ElementSize(bytes.field)) return row.name;
+      }
     }
   }
   return {};
