@@ -2,11 +2,13 @@
 // The screen and field-input toolkit that every editor draws with.
 #include "wardesk/toolkit/boxes.h"
 #include "wardesk/toolkit/command_key.h"
+#include "wardesk/toolkit/editor_frame.h"
 #include "wardesk/toolkit/field_bridge.h"
 #include "wardesk/toolkit/field_entry.h"
 #include "wardesk/toolkit/field_table.h"
 #include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/key_codes.h"
+#include "wardesk/toolkit/menu_commands.h"
 #include "wardesk/toolkit/menu_panel.h"
 #include "wardesk/toolkit/normal_layout.h"
 #include "wardesk/toolkit/paging.h"
