@@ -18,17 +18,12 @@ using gamedata::Get;
 constexpr int kRosterLastBase = 39;  // base 40 is never listed
 constexpr int kRosterPageLines = 13;
 
-void ClearPromptRow(UiState& ui) {
-  ui.con.GotoXY(1, kBasePromptRow);
-  ui.con.ClrEol();
-}
-
 // A confirmation in white at `column` of the prompt row, with the blinking Enter hint;
 // it stays until a key is pressed, and that key is left for the next read.
 void ShowConfirmation(UiState& ui, int column, std::string_view text) {
   console::Console& con = ui.con;
   ClearPromptRow(ui);
-  con.GotoXY(column, kBasePromptRow);
+  con.GotoXY(column, ui.PromptRow());
   con.TextColor(console::kWhite);
   con.Write(text);
   con.TextColor(console::kWhite + console::kBlink);
@@ -36,19 +31,6 @@ void ShowConfirmation(UiState& ui, int column, std::string_view text) {
   con.WriteChar(217);
   con.WaitForKey();
   ClearPromptRow(ui);
-}
-
-// A yes/no question at `column` of the prompt row; `extra` keys answer no.
-bool AskAt(UiState& ui, int column, int colour, std::string_view question, std::string_view extra) {
-  ClearPromptRow(ui);
-  ui.con.GotoXY(column, kBasePromptRow);
-  ui.con.TextColor(colour);
-  ui.con.Write(question);
-  SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
-  SetCursorVisible(ui, false);
-  ClearPromptRow(ui);
-  return answer == 'Y';
 }
 
 std::string BaseFile(const BaseSession& s, const std::string& name) { return s.GamePath() + name; }
@@ -69,12 +51,12 @@ bool SaveBase(BaseSession& session) {
   UiState& ui = session.ui;
   const BaseRecord& base = session.record;
   if (!session.Loaded()) {
-    ShowNotice(ui, "A base must be loaded before it can be saved.", kBasePromptRow);
+    ShowNotice(ui, "A base must be loaded before it can be saved.", 0);
     return false;
   }
   if (Get(base, BaseRecord::kBaseX) == 0 || Get(base, BaseRecord::kBaseY) == 0 ||
       Get(base, BaseRecord::kBaseMapLevel) == 0 || Get(base, BaseRecord::kBaseName).empty()) {
-    ShowNotice(ui, "This base is missing important information!", kBasePromptRow);
+    ShowNotice(ui, "This base is missing important information!", 0);
     return false;
   }
   const int n = *session.number;
@@ -91,8 +73,9 @@ bool SaveBase(BaseSession& session) {
 
 void AskToSaveBase(BaseSession& session, bool fromCreate) {
   const std::string_view question = "The current base has not been saved.  Do you want to save it?  (Y/N)? ]: ";
-  const bool yes = fromCreate ? AskAt(session.ui, 1, console::kWhite, question, keys::KeySet({keys::kEnter}))
-                              : AskAt(session.ui, 1, console::kLightRed, question, "");
+  const std::string enter = keys::KeySet({keys::kEnter});
+  const bool yes = fromCreate ? AskQuestion(session.ui, question, {.colour = console::kWhite, .alsoNo = enter})
+                              : AskQuestion(session.ui, question, {});
   if (yes) SaveBase(session);
 }
 
@@ -101,12 +84,12 @@ void LoadBase(BaseSession& session) {
   if (ui.dataChanged) AskToSaveBase(session, false);
   std::uint8_t n = 0;
   const EntryOutcome outcome = EnterByte(
-      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", kBasePromptRow}, n);
+      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", 0}, n);
   ui.dataChanged = false;
   if (outcome != EntryOutcome::kAccepted) return;
   const std::optional<BaseRecord> base = session.ReadBase(n);
   if (!base || !gamedata::BaseExists(*base)) {
-    ShowNotice(ui, "That base does not exist.", kBasePromptRow);
+    ShowNotice(ui, "That base does not exist.", 0);
     return;
   }
   session.record = *base;
@@ -138,11 +121,11 @@ void ShowBaseRoster(BaseSession& session) {
 void EraseBase(BaseSession& session) {
   UiState& ui = session.ui;
   if (!session.Loaded()) {
-    ShowNotice(ui, "A base must be loaded before it can be erased.", kBasePromptRow);
+    ShowNotice(ui, "A base must be loaded before it can be erased.", 0);
     return;
   }
-  if (!AskAt(ui, 6, console::kLightRed, "Are you sure you want to erase/delete this base? (Y/N)  ]: ",
-             keys::KeySet({keys::kEnter}))) {
+  if (!AskQuestion(ui, "Are you sure you want to erase/delete this base? (Y/N)  ]: ",
+                   {.column = 6, .alsoNo = keys::KeySet({keys::kEnter})})) {
     return;
   }
   // What is erased is the base on disk: unsaved changes are dropped, and its players are
@@ -175,12 +158,12 @@ void CreateBase(BaseSession& session) {
       return;
     }
   }
-  ShowNotice(ui, "All available slots for bases are currently full.", kBasePromptRow);
+  ShowNotice(ui, "All available slots for bases are currently full.", 0);
 }
 
 void SwitchBase(BaseSession& session, int step) {
   if (session.ui.dataChanged) {
-    ShowNotice(session.ui, "(+) and (-) not available after base has been changed", kBasePromptRow);
+    ShowNotice(session.ui, "(+) and (-) not available after base has been changed", 0);
     return;
   }
   const int start = *session.number;

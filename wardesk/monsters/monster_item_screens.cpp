@@ -52,7 +52,7 @@ void WriteValueLine(UiState& ui, int column, int row, std::string_view lead, con
 std::string NameText(const common::NameTable& table, int index) { return std::string(common::NameOf(table, index)); }
 
 NumberPrompt Prompt(std::int32_t low, std::int32_t high, std::string_view prompt, std::string_view label) {
-  return {low, high, prompt, label, kMonsterPromptRow};
+  return {low, high, prompt, label, 0};
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void AddEquipment(MonsterSession& session, int usable) {
   int slot = 1;
   while (slot <= usable && Get(session.record, MonsterRecord::kEquipment, slot) != 0) ++slot;
   if (slot > usable) {
-    ShowNotice(ui, "All slots are full!  [R]emove equipment first!", kMonsterPromptRow);
+    ShowNotice(ui, "All slots are full!  [R]emove equipment first!", 0);
     return;
   }
   ListEquipment(ui);

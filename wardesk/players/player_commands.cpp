@@ -34,22 +34,6 @@ void WritePlayer(PlayerSession& session, int n, const PlayerRecord& player) {
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), player);
 }
 
-// A yes/no question at `column` of the prompt row in light red; `extra` keys answer no.
-bool AskAt(UiState& ui, int column, std::string_view question, std::string_view extra) {
-  const int row = ui.PromptRow();
-  ui.con.GotoXY(1, row);
-  ui.con.ClrEol();
-  ui.con.GotoXY(column, row);
-  ui.con.TextColor(console::kLightRed);
-  ui.con.Write(question);
-  SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
-  SetCursorVisible(ui, false);
-  ui.con.GotoXY(1, row);
-  ui.con.ClrEol();
-  return answer == 'Y';
-}
-
 void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player) {
   console::Console& con = ui.con;
   WriteRosterNumber(ui, 31, row, number);
@@ -193,8 +177,7 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
 
 void DeletePlayer(PlayerSession& session) {
   UiState& ui = session.ui;
-  if (!AskAt(ui, 10, "Are you sure you want to delete this player? (Y/N) ]: ",
-             keys::KeySet({keys::kEnter}))) {
+  if (!AskQuestion(ui, "Are you sure you want to delete this player? (Y/N) ]: ", {.column = 10, .alsoNo = keys::KeySet({keys::kEnter})})) {
     return;
   }
   const std::string handle = session.Handle();
