@@ -99,23 +99,22 @@ void LoadBase(BaseSession& session) {
 void ShowBaseRoster(BaseSession& session) {
   UiState& ui = session.ui;
   console::Console& con = ui.con;
-  const int scanEnd = std::min(kRosterLastBase, session.LastBaseInFile());
-  int next = gamedata::kFirstBase;
-  for (;;) {
+  const RecordRange listed{gamedata::kFirstBase, std::min(kRosterLastBase, session.LastBaseInFile())};
+  const auto startPage = [&] {
     DotDataPanel(ui, 17);
     con.TextColor(console::kWhite);
     con.GotoXY(36, 5);
     con.Write("(Base Name)");
     con.GotoXY(55, 5);
     con.Write("(Owner Name)");
-    int lines = 0;
-    while (next <= scanEnd && lines < kRosterPageLines) {
-      const BaseRecord base = *session.ReadBase(next);
-      if (gamedata::BaseExists(base)) DrawRosterLine(ui, 7 + lines++, next, base);
-      ++next;
-    }
-    if (!ContinuePaging(ui, 38, 21, next <= scanEnd)) return;
-  }
+  };
+  const auto drawLine = [&](int n, int row) {
+    const BaseRecord base = *session.ReadBase(n);
+    if (!gamedata::BaseExists(base)) return false;
+    DrawRosterLine(ui, row, n, base);
+    return true;
+  };
+  ShowPagedRoster(ui, {7, kRosterPageLines, 21}, listed, startPage, drawLine);
 }
 
 void EraseBase(BaseSession& session) {
@@ -150,13 +149,15 @@ void CreateBase(BaseSession& session) {
     ui.dataChanged = false;
   }
   ClearPromptRows(ui);
-  for (int n = gamedata::kFirstBase; n <= session.LastBaseInFile(); ++n) {
-    const BaseRecord base = *session.ReadBase(n);
-    if (gamedata::BaseIsFree(base)) {
-      session.record = base;
-      session.number = n;
-      return;
-    }
+  std::optional<BaseRecord> base;
+  const auto isFree = [&](int n) {
+    base = session.ReadBase(n);
+    return gamedata::BaseIsFree(*base);
+  };
+  if (const std::optional<int> n = FindFreeRecord({gamedata::kFirstBase, session.LastBaseInFile()}, isFree)) {
+    session.record = *base;
+    session.number = *n;
+    return;
   }
   ShowNotice(ui, "All available slots for bases are currently full.", 0);
 }
@@ -166,18 +167,14 @@ void SwitchBase(BaseSession& session, int step) {
     ShowNotice(session.ui, "(+) and (-) not available after base has been changed", 0);
     return;
   }
-  const int start = *session.number;
-  int n = start;
   std::optional<BaseRecord> base;
-  do {
-    n += step;
-    if (n > gamedata::kLastBase) n = gamedata::kFirstBase;
-    if (n < gamedata::kFirstBase) n = gamedata::kLastBase;
+  const auto exists = [&](int n) {
     base = session.ReadBase(n);
-  } while (n != start && !(base && gamedata::BaseExists(*base)));
+    return base && gamedata::BaseExists(*base);
+  };
   // Back at the start, its record is read again and stays loaded.
+  session.number = StepToRecord({gamedata::kFirstBase, gamedata::kLastBase}, *session.number, step, exists);
   session.record = *base;
-  session.number = n;
 }
 
 }  // namespace wardesk

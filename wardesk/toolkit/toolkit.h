@@ -16,6 +16,7 @@
 #include "wardesk/toolkit/panels.h"
 #include "wardesk/toolkit/record_header.h"
 #include "wardesk/toolkit/record_number.h"
+#include "wardesk/toolkit/record_scan.h"
 #include "wardesk/toolkit/save_question.h"
 #include "wardesk/toolkit/tall_screen.h"
 #include "wardesk/toolkit/text_routines.h"
