@@ -22,13 +22,6 @@ using gamedata::Get;
 constexpr int kPanelRows = 17;
 constexpr int kDiseaseCount = 11;  // diseases 0..10
 
-// H steps through the disease table and round to "None".
-void NextDisease(MonsterSession& s) {
-  const int disease = Get(s.record, MonsterRecord::kDisease);
-  Set(s.record, MonsterRecord::kDisease, static_cast<std::uint8_t>(disease + 1 < kDiseaseCount ? disease + 1 : 0));
-  s.ui.dataChanged = true;
-}
-
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 using Row = FieldRow<MonsterSession>;
@@ -54,11 +47,11 @@ constexpr std::array<Row, 14> kMonsterFields = {{
     {"radiation", 'G', "Radiation ]: ",
      Number(MonsterRecord::kRadiation, 0, 100, "Enter new value for Radiation (0..100)", "Radiation"),
      [](const MonsterSession& s) { return Percent(Get(s.record, MonsterRecord::kRadiation)); }, nullptr, {}, true},
-    {"disease", 'H', "Disease   ]: ", Custom<MonsterSession>{&NextDisease},
+    // H steps through the disease table and round to "None".
+    {"disease", 'H', "Disease   ]: ", StepThrough(MonsterRecord::kDisease, kDiseaseCount),
      [](const MonsterSession& s) {
        return std::string(common::NameOf(common::DiseaseNames, Get(s.record, MonsterRecord::kDisease)));
-     },
-     nullptr, {MonsterRecord::kDisease.spec}},
+     }},
     {"bravery", 'I', "Bravery   ]: ", Number(MonsterRecord::kBravery, 0, 100, "Enter new value for Bravery (0..100)", "Bravery"),
      [](const MonsterSession& s) { return Percent(Get(s.record, MonsterRecord::kBravery)); }},
     {"experience", 'J', "Exp. Pts  ]: ", ReadOnly{"Experience Points are automatically calculated."},

@@ -133,11 +133,6 @@ void RenameHandle(PlayerSession& s) {
   Set(s.record, P::kHandle, EnterText(s.ui, {.prompt = "Enter new Handle", .maxLength = 20}, s.Handle()));
 }
 
-void NextDisease(PlayerSession& s) {
-  s.ui.dataChanged = true;
-  const int disease = Get(s.record, P::kDisease);
-  Set(s.record, P::kDisease, disease >= 10 ? 0 : disease + 1);
-}
 
 // Two counts of which the first may not exceed the second; both become 0 when it does.
 void EnterPair(PlayerSession& s, const NumberPrompt& partAsk, const gamedata::NumberField<P, std::int16_t>& part,
@@ -209,7 +204,7 @@ constexpr std::array<Row, 36> kFields = {{
     {"kills", 'N', "Kills      ]: ", Number(P::kKills, 0, 1000, "Enter new value for Kills (0..1000)", "Number of Kills")},
     {"crystals", 'O', "Crystals   ]: ", Number(P::kCrystals, 0, 2000000, "Enter new value for Crystals", "Water Crystals")},
     {"radiation", 'P', "Radiation  ]: ", Number(P::kRadiation, 0, 100, "Enter new value for Radiation (0..100)", "Radiation")},
-    {"disease", 'Q', "Disease    ]: ", Custom<PlayerSession>{&NextDisease}, &ShowDisease, nullptr, {P::kDisease.spec}},
+    {"disease", 'Q', "Disease    ]: ", StepThrough(P::kDisease, 11), &ShowDisease},  // 0..10, then "None"
     {"accuracy", 'R', "Accuracy % ]: ", Custom<PlayerSession>{&EnterHitsAndSwings}, &ShowAccuracy, nullptr, {P::kHits.spec, P::kSwings.spec}},
     {"bravery", 'S', "Bravery  % ]: ", Custom<PlayerSession>{&EnterVictoriesAndFights}, &ShowBravery, nullptr, {P::kVictories.spec, P::kTotalFights.spec}},
     {"savings", 'T', "Savings    ]: ", Number(P::kSavings, 0, 1000000, "Enter new value for Stored Crystals", "Crystals Stored")},

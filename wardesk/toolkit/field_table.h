@@ -105,6 +105,14 @@ struct Toggle {
   bool marksChanged = true;
 };
 
+// A byte that steps through 0..count-1 and round to 0 (anything above counts as the
+// last); marks the record changed.
+template <typename Record>
+struct Cycle {
+  gamedata::FieldSpec field;
+  int count = 0;
+};
+
 // A value the sysop may look at but not change: the key shows `notice`, and the panel
 // draws key and value in light grey.
 struct ReadOnly {
@@ -169,6 +177,12 @@ constexpr TextEntry<Record> Text(const gamedata::TextField<Record>& field, std::
 }
 
 template <typename Record>
+constexpr Cycle<Record> StepThrough(const gamedata::NumberField<Record, std::uint8_t>& field, int count) {
+  if (count < 1 || count > 256) throw std::invalid_argument("the count does not fit the field");
+  return {field.spec, count};
+}
+
+template <typename Record>
 constexpr Toggle<Record> Flip(const gamedata::NumberField<Record, std::uint8_t>& field, bool marksChanged = true) {
   return {field.spec, marksChanged};
 }
@@ -177,7 +191,7 @@ template <typename Session>
 struct FieldRow {
   using Record = typename Session::Record;
   using Action = std::variant<NumberEntry<Record>, TextEntry<Record>, Toggle<Record>, NumberSeries<Record>,
-                              EachElement<Record>, ReadOnly, Custom<Session>>;
+                              EachElement<Record>, Cycle<Record>, ReadOnly, Custom<Session>>;
 
   // The row's stable name: lower case ASCII, unique within its record kind. Tools and
   // the change history name a field by it.
@@ -279,6 +293,10 @@ void RunFieldCommand(Session& session, const FieldRow<Session>& row) {
       RunNumberEntry(session, each->entry.Element(element), std::to_string(element));
       if (each->marksChanged) ui.dataChanged = true;
     }
+  } else if (const auto* cycle = std::get_if<Cycle<Record>>(&row.action)) {
+    ui.dataChanged = true;
+    const std::int64_t value = gamedata::ReadNumber(bytes, cycle->field);
+    gamedata::WriteNumber(bytes, cycle->field, value + 1 < cycle->count ? value + 1 : 0);
   } else if (const auto* fixed = std::get_if<ReadOnly>(&row.action)) {
     ShowNotice(ui, fixed->notice, 0);
   } else {
@@ -379,6 +397,7 @@ std::vector<FieldBytes> BytesOfRow(const FieldRow<Session>& row) {
   if (const auto* number = std::get_if<NumberEntry<Record>>(&row.action)) addEntry(*number, number->element);
   if (const auto* text = std::get_if<TextEntry<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, text->field, 0});
   if (const auto* toggle = std::get_if<Toggle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, toggle->field, 1});
+  if (const auto* cycle = std::get_if<Cycle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, cycle->field, 1});
   if (const auto* series = std::get_if<NumberSeries<Record>>(&row.action)) {
     for (std::size_t step = 0; step < series->count; ++step) addEntry(series->steps[step], series->steps[step].element);
   }
