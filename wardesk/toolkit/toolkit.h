@@ -7,6 +7,7 @@
 #include "wardesk/toolkit/field_entry.h"
 #include "wardesk/toolkit/field_table.h"
 #include "wardesk/toolkit/field_width.h"
+#include "wardesk/toolkit/item_choices.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/menu_commands.h"
 #include "wardesk/toolkit/menu_panel.h"
