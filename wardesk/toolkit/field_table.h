@@ -1,11 +1,14 @@
 #pragma once
 // An editor's field commands as one table: one row per key, with its caption, what the
 // key does and how the value is shown. The data panel, the keys the command loop
-// accepts and the dispatch all come from the table.
+// accepts and the dispatch all come from the table, and so do the lookups by a row's
+// stable name (FindFieldNamed) and by a byte of the record (FieldNameAt) that tools
+// use without running an editor.
 //
 // A Session is the editor's working state; the table needs of it `ui` (the UiState) and
 // `record` (the loaded record, whose `bytes` the fields address), and the type
-// `Session::Record`, so that a row can only name fields of the editor's own record.
+// `Session::Record`, so that a row can only name fields of the editor's own record; a
+// row of the control record needs `control` too.
 #include <array>
 #include <cstdint>
 #include <limits>
