@@ -59,25 +59,23 @@ bool OpenBaseFile(BaseSession& session) {
   return true;
 }
 
-constexpr EditorFrame<BaseSession> kBaseFrame{
-    .newsKind = 'S',
-    .enteringNews = "FUNCTION :[ Base Editor Loaded",
-    .blankNewsOnLeaving = true,
-    .menu = kBaseMenu,
-    .fields = {},
-    .draw = &DrawPanels,
-    .prepare = [](BaseSession& session) { ClearPromptRows(session.ui); },
-    .open = &OpenBaseFile,
-    .close = [](BaseSession& session) { session.file.Close(); },
-};
+void CloseBaseFile(BaseSession& session) { session.file.Close(); }
 
 }  // namespace
 
 void EditBases(ProgramContext& ctx) {
   BaseSession session(ctx);
-  EditorFrame<BaseSession> frame = kBaseFrame;
-  frame.fields = BaseFieldTable();
-  RunEditor(session, frame);
+  RunEditor(session, EditorFrame<BaseSession>{
+                         .newsKind = 'S',
+                         .enteringNews = "FUNCTION :[ Base Editor Loaded",
+                         .blankNewsOnLeaving = true,
+                         .menu = kBaseMenu,
+                         .fields = BaseFieldTable(),
+                         .draw = &DrawPanels,
+                         .prepare = [](BaseSession& s) { ClearPromptRows(s.ui); },
+                         .open = &OpenBaseFile,
+                         .close = &CloseBaseFile,
+                     });
 }
 
 }  // namespace wardesk
