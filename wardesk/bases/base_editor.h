@@ -5,6 +5,6 @@
 
 namespace wardesk {
 
-void BaseEditor(ProgramContext& ctx);
+void EditBases(ProgramContext& ctx);
 
 }  // namespace wardesk

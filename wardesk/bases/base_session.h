@@ -12,9 +12,6 @@
 
 namespace wardesk {
 
-// The base editor keeps the 25-row layout: every prompt and notice is on row 24.
-inline constexpr int kBasePromptRow = 24;
-
 struct BaseSession {
   using Record = gamedata::BaseRecord;
 

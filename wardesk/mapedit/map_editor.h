@@ -5,6 +5,6 @@
 
 namespace wardesk {
 
-void MapEditor(ProgramContext& ctx);
+void EditMaps(ProgramContext& ctx);
 
 }  // namespace wardesk

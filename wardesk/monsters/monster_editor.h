@@ -7,7 +7,7 @@
 
 namespace wardesk {
 
-void MonsterEditor(ProgramContext& ctx);
+void EditMonsters(ProgramContext& ctx);
 
 // The whole editor screen anew: title box, panels, header, menu and data panel.
 void DrawMonsterEditor(MonsterSession& session);

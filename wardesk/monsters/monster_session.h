@@ -12,9 +12,6 @@
 
 namespace wardesk {
 
-// Every prompt and notice of the monster editor and the merger uses this row.
-inline constexpr int kMonsterPromptRow = 24;
-
 struct MonsterSession {
   using Record = gamedata::MonsterRecord;
 

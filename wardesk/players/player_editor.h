@@ -5,6 +5,6 @@
 
 namespace wardesk {
 
-void PlayerEditor(ProgramContext& ctx);
+void EditPlayers(ProgramContext& ctx);
 
 }  // namespace wardesk

@@ -52,9 +52,7 @@ void EditorMain(ProgramContext& ctx) {
   console::Console& con = ui.con;
 
   ctx.mapGrid = std::make_unique<maps::MapGrid>();
-  ctx.baseList.assign(kBaseListEntries, {});
   ctx.today = common::TodayNumber(con.Today());
-  ctx.indoorMap = false;
 
   common::ConsoleConfigurationSink configSink(con);
   common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kEditor, ctx.config);
@@ -72,7 +70,6 @@ void EditorMain(ProgramContext& ctx) {
   SetCursorVisible(ui, false);
   ShowTitleScreen(ctx);
   DrawBaseScreen(ctx);
-  ctx.currentLevel = 0;
   CheckGameFiles(ctx);
 
   ctx.LogNews('D', "");

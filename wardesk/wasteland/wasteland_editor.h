@@ -5,6 +5,6 @@
 
 namespace wardesk {
 
-void WastelandEditor(ProgramContext& ctx);
+void EditWasteland(ProgramContext& ctx);
 
 }  // namespace wardesk

@@ -7,9 +7,6 @@
 
 namespace wardesk {
 
-// The wasteland editor keeps the 25-row layout: every prompt and notice is on row 24.
-inline constexpr int kWastelandPromptRow = 24;
-
 struct WastelandSession {
   using Record = gamedata::ShipRecord;
 
