@@ -164,6 +164,30 @@ void NoteNameRemoved(const std::string& hostPath) {
   });
 }
 
-void ForgetDirectoryNames() { Listings().clear(); }
+namespace {
+
+std::unordered_map<std::string, std::string>& RememberedDirectories() {
+  static std::unordered_map<std::string, std::string> directories;
+  return directories;
+}
+
+}  // namespace
+
+const std::string* RememberedDirectory(const std::string& key) {
+  const auto& directories = RememberedDirectories();
+  const auto found = directories.find(key);
+  return found == directories.end() ? nullptr : &found->second;
+}
+
+void RememberDirectory(const std::string& key, const std::string& hostDir) {
+  RememberedDirectories()[key] = hostDir;
+}
+
+void ForgetDirectory(const std::string& key) { RememberedDirectories().erase(key); }
+
+void ForgetDirectoryNames() {
+  Listings().clear();
+  RememberedDirectories().clear();
+}
 
 }  // namespace fileio::detail

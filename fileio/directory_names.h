@@ -31,7 +31,17 @@ NameLookup LookUpName(const std::string& dir, std::string_view component);
 void NoteNameCreated(const std::string& hostPath);
 void NoteNameRemoved(const std::string& hostPath);
 
-// Forgets every listing (for tests that change directories behind the layer's back).
+// The directories on the way to a game's files, resolved once for the run: the host
+// directory that an absolute DOS directory path (`key`, as the resolver spells it)
+// reached, or nullptr. Only the last directory is looked at again on each lookup, so a
+// directory on the way that another program renames or removes meanwhile is noticed
+// there (it is gone) and the path is then resolved afresh.
+const std::string* RememberedDirectory(const std::string& key);
+void RememberDirectory(const std::string& key, const std::string& hostDir);
+void ForgetDirectory(const std::string& key);
+
+// Forgets every listing and remembered directory (for tests that change directories
+// behind the layer's back).
 void ForgetDirectoryNames();
 
 }  // namespace fileio::detail
