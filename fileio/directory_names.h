@@ -25,7 +25,8 @@ struct NameLookup {
 
 // Looks `component` up in `dir` (empty: the current directory): the name as given wins,
 // otherwise the lowest name in byte order that equals it without regard to case.
-NameLookup LookUpName(const std::string& dir, std::string_view component);
+// `nameOfAFile`: the last name of a path, not a directory on the way.
+NameLookup LookUpName(const std::string& dir, std::string_view component, bool nameOfAFile = false);
 
 // This layer has just created, or removed, the file at `hostPath`.
 void NoteNameCreated(const std::string& hostPath);

@@ -149,7 +149,7 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
       current = Join(current, parts[i]);
       continue;
     }
-    const detail::NameLookup lookup = detail::LookUpName(current, parts[i]);
+    const detail::NameLookup lookup = detail::LookUpName(current, parts[i], i + 1 == parts.size());
     switch (lookup.outcome) {
       case detail::NameLookup::Outcome::kNoDirectory:
         // A remembered directory that is gone since: the path is resolved afresh.
