@@ -168,6 +168,18 @@ NameLookup LookUpName(const std::string& dir, std::string_view component, bool n
   return FromListing(*listing, component);
 }
 
+bool HeldNames(const std::string& dir, std::vector<std::string>& names) {
+  auto& listings = Listings();
+  const auto held = listings.find(dir);
+  if (held == listings.end()) return false;
+  const std::optional<DirectoryStamp> stamp = StampOf(dir);
+  if (!stamp || !(held->second.stamp == *stamp)) return false;
+  names.clear();
+  for (const auto& [key, variants] : held->second.names)
+    for (const auto& [name, type] : variants) names.push_back(name);
+  return true;
+}
+
 void NoteNameCreated(const std::string& hostPath) {
   NoteChange(hostPath, [](auto& names, const std::string& key, const std::string& name) {
     names[key][name] = DT_REG;  // this layer creates regular files only

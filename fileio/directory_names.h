@@ -7,6 +7,7 @@
 // the directory; the file layer's own creations and deletions keep the listing up to date.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fileio::detail {
 
@@ -27,6 +28,10 @@ struct NameLookup {
 // otherwise the lowest name in byte order that equals it without regard to case.
 // `nameOfAFile`: the last name of a path, not a directory on the way.
 NameLookup LookUpName(const std::string& dir, std::string_view component, bool nameOfAFile = false);
+
+// The names of `dir` from a remembered listing that still holds, without reading the
+// directory; false where none holds.
+bool HeldNames(const std::string& dir, std::vector<std::string>& names);
 
 // This layer has just created, or removed, the file at `hostPath`.
 void NoteNameCreated(const std::string& hostPath);
