@@ -20,3 +20,7 @@ if [ -x "$here/tarncheck-bench.sh" ]; then
   echo
   "$here/tarncheck-bench.sh" "$build"
 fi
+if [ -x "$here/griddump-bench.sh" ]; then
+  echo
+  "$here/griddump-bench.sh" "$build"
+fi
