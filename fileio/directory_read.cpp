@@ -77,26 +77,24 @@ std::vector<std::uint8_t> ReadOpenFileStart(int fd, const std::string& hostPath,
   std::vector<std::uint8_t> bytes;
   int failure = 0;
   std::string step;
-  {
-    // The size taken is only a first guess: a file that grows meanwhile is read on, but
-    // never past `most`, whatever size the file claims.
-    const std::size_t most = mostForSize(static_cast<std::uint64_t>(length));
-    bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(length), kMinimumRead), most));
-    std::size_t filled = 0;
-    while (filled < most) {
-      const detail::IoResult result =
-          detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
-      filled += result.done;
-      if (result.err != 0) {
-        failure = RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath);
-        step = "reading";
-        break;
-      }
-      if (filled < bytes.size()) break;  // the end of the file
-      bytes.resize(std::min(bytes.size() * 2, most));
+  // The size taken is only a first guess: a file that grows meanwhile is read on, but
+  // never past `most`, whatever size the file claims.
+  const std::size_t most = mostForSize(static_cast<std::uint64_t>(length));
+  bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(length), kMinimumRead), most));
+  std::size_t filled = 0;
+  while (filled < most) {
+    const detail::IoResult result =
+        detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+    filled += result.done;
+    if (result.err != 0) {
+      failure = RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath);
+      step = "reading";
+      break;
     }
-    bytes.resize(filled);
+    if (filled < bytes.size()) break;  // the end of the file
+    bytes.resize(std::min(bytes.size() * 2, most));
   }
+  bytes.resize(filled);
   // A failing close is reported as the layer reports it for every file; the descriptor
   // is gone whatever close says, and EINTR must not be retried on Linux.
   if (calls::Close(fd) != 0 && errno != EINTR && failure == 0) {
