@@ -18,11 +18,14 @@ trap 'rm -rf "$work"' EXIT
 "$bin/tarnworld" "$work/game" > /dev/null
 mkdir "$work/maps"
 for ((i = 1; i <= maps; i++)); do cp "$work/game/VUVIRED.MAP" "$(printf '%s/maps/M%04d.MAP' "$work" "$i")"; done
-(cd "$work/maps" && "$bin/griddump" M0001.MAP LISTING.TXT > /dev/null)
-listing_bytes=$(stat -c %s "$work/maps/LISTING.TXT")
+# The floor works on a copy of its own, so that neither directory holds the other's
+# outputs.
+cp -r "$work/maps" "$work/floor"
+(cd "$work/floor" && "$bin/griddump" M0001.MAP LISTING.TXT > /dev/null)
+listing_bytes=$(stat -c %s "$work/floor/LISTING.TXT")
 
-dump() { for map in M*.MAP; do "$bin/griddump" "$map" "${map%.MAP}.TXT" > /dev/null; done; }
-floor() { for map in M*.MAP; do cat "$map" LISTING.TXT > "${map%.MAP}.CAT"; done; }
+dump() { (cd "$work/maps" && for map in M*.MAP; do "$bin/griddump" "$map" "${map%.MAP}.TXT" > /dev/null; done); }
+floor() { (cd "$work/floor" && for map in M*.MAP; do cat "$map" LISTING.TXT > "${map%.MAP}.TXT"; done); }
 now_ns() { date +%s%N; }
 time_ns() {
   local start
@@ -31,7 +34,6 @@ time_ns() {
   echo $(($(now_ns) - start))
 }
 
-cd "$work/maps"
 dump
 floor
 best_dump=0 best_floor=0
@@ -45,7 +47,7 @@ done
 for ((i = 1; i <= maps; i++)); do
   name=$(printf 'M%04d' "$i")
   # Each listing names its own map, in a name of the same length.
-  [ "$(stat -c %s "$name.TXT")" -eq "$listing_bytes" ] ||
+  [ "$(stat -c %s "$work/maps/$name.TXT")" -eq "$listing_bytes" ] ||
     { echo "griddump-bench: $name.TXT is not a whole listing" >&2; exit 1; }
 done
 
