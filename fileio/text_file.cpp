@@ -191,6 +191,12 @@ TextWriter TextWriter::Create(std::string_view dosName) {
   return writer;
 }
 
+TextWriter TextWriter::CreateReport(std::string_view dosName) {
+  TextWriter writer = Create(dosName);
+  writer.flushed_ = false;
+  return writer;
+}
+
 TextWriter TextWriter::Append(std::string_view dosName) {
   TextWriter writer;
   const int number = TryAppend(dosName, writer);
@@ -201,6 +207,7 @@ TextWriter TextWriter::Append(std::string_view dosName) {
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : open_(std::exchange(other.open_, false)),
       whole_(other.whole_),
+      flushed_(other.flushed_),
       fd_(std::exchange(other.fd_, -1)),
       buffer_(std::move(other.buffer_)),
       hostPath_(std::move(other.hostPath_)) {
@@ -212,6 +219,7 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
     Drop();
     open_ = std::exchange(other.open_, false);
     whole_ = other.whole_;
+    flushed_ = other.flushed_;
     fd_ = std::exchange(other.fd_, -1);
     buffer_ = std::move(other.buffer_);
     other.buffer_.clear();
@@ -260,7 +268,8 @@ int TextWriter::TryClose() {
   if (whole_) {
     try {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-      detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()));
+      detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()),
+                              AtSymlink::kWriteThrough, flushed_);
     } catch (const RunTimeError& error) {
       number = error.Number();
     }
