@@ -4,7 +4,6 @@
 #include <optional>
 #include <variant>
 
-#include "console/colours.h"
 #include "fileio/dos_name_match.h"
 #include "fileio/exit_codes.h"
 #include "fileio/halt.h"
@@ -101,7 +100,7 @@ char LetterAt(std::string_view text, int position) {
 }
 
 // Stores one upper-cased entry by its rule; false when its conversion failed.
-bool StoreEntry(console::Console& con, int entry, const std::string& text, Configuration& config) {
+bool StoreEntry(ConfigurationSink& sink, int entry, const std::string& text, Configuration& config) {
   const EntryRule& rule = kEntryRules[entry - 1];
   switch (rule.kind) {
     case Kind::kSkip:
@@ -118,7 +117,7 @@ bool StoreEntry(console::Console& con, int entry, const std::string& text, Confi
       return ParseLongInt(text, config.*std::get<std::int32_t Configuration::*>(rule.target));
     case Kind::kClock: {
       ClockTime& time = config.*std::get<ClockTime Configuration::*>(rule.target);
-      ParseClockTime(con, text, time);
+      ParseClockTime(sink, text, time);
       return !(time.hour == 99 && time.minute == 99);
     }
     case Kind::kLetterCode:
@@ -129,32 +128,21 @@ bool StoreEntry(console::Console& con, int entry, const std::string& text, Confi
 
 }  // namespace
 
-void WriteInfoLine(console::Console& con, std::string_view text) {
-  con.TextColor(console::kLightCyan);
-  if (!text.empty()) {
-    con.WriteChar(175);
-    con.Write(" ");
-    con.Write(text.substr(0, 150));
-  }
-  con.WriteLine();
-  con.TextColor(console::kCyan);
-}
-
-void ParseCommandLine(console::Console& con, const std::vector<std::string>& args,
+void ParseCommandLine(ConfigurationSink& sink, const std::vector<std::string>& args,
                       ConfigReader reader, Configuration& config) {
   if (args.empty()) return;
   const std::string first = fileio::UpperAscii(std::string_view(args[0]).substr(0, 80));
   if (first == "LOCAL" || first == "L") {
     config.localMode = true;
-    if (reader == ConfigReader::kEditor) WriteInfoLine(con, "Local mode");
+    if (reader == ConfigReader::kEditor) sink.InfoLine("Local mode");
     return;
   }
   config.configFileName = first;
   const std::string usingLine = "Using \"" + fileio::OnDiskSpelling(first) + "\" configuration file";
   if (reader == ConfigReader::kEditor) {
-    WriteInfoLine(con, usingLine);
+    sink.InfoLine(usingLine);
   } else {
-    con.WriteLine(usingLine);
+    sink.Line(usingLine);
   }
   if (args.size() >= 2) {
     const std::string second = fileio::UpperAscii(args[1]);
@@ -216,8 +204,8 @@ bool ParseByte(std::string_view text, std::uint8_t& value) {
   return ok;
 }
 
-void ParseClockTime(console::Console& con, std::string_view text, ClockTime& time) {
-  con.WriteLine();
+void ParseClockTime(ConfigurationSink& sink, std::string_view text, ClockTime& time) {
+  sink.Line({});
   const auto colon = text.find(':');
   std::int32_t minute = 0;
   const bool accepted = colon != std::string_view::npos &&
@@ -244,15 +232,15 @@ bool ParseLetterCode(int entry, std::string_view text, std::uint8_t& value) {
   return false;
 }
 
-void ReadConfiguration(console::Console& con, const std::vector<std::string>& args,
+void ReadConfiguration(ConfigurationSink& sink, const std::vector<std::string>& args,
                        ConfigReader reader, Configuration& config) {
-  ParseCommandLine(con, args, reader, config);
+  ParseCommandLine(sink, args, reader, config);
 
   fileio::TextReader file;
   if (fileio::TextReader::TryOpen(config.configFileName, file) != 0) {
     if (reader == ConfigReader::kEditor) fileio::Halt(fileio::exit_code::kConfigNotFound);
-    con.WriteLine();
-    con.WriteLine("ZUVERIR.EXE could not find " + fileio::OnDiskSpelling(config.configFileName) + " configuration file.");
+    sink.Line({});
+    sink.Line("ZUVERIR.EXE could not find " + fileio::OnDiskSpelling(config.configFileName) + " configuration file.");
     fileio::Halt(fileio::exit_code::kNormal);
   }
 
@@ -268,7 +256,7 @@ void ReadConfiguration(console::Console& con, const std::vector<std::string>& ar
     if (counter > kConfigEntries) continue;
     const bool clockEntry = counter == 18 || counter == 19;
     if (clockEntry && reader == ConfigReader::kTournament) continue;
-    if (!StoreEntry(con, counter, fileio::UpperAscii(cleaned), config)) {
+    if (!StoreEntry(sink, counter, fileio::UpperAscii(cleaned), config)) {
       fileio::Halt(kEntryRules[counter - 1].exitCode);
     }
   }

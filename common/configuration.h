@@ -8,7 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "common/configuration_sink.h"
+
+// The programs draw the reader's lines on their console: the console forms below are
+// defined in the common_console library (common/console_sink), which links the console;
+// the reader itself does not.
+namespace console {
+class Console;
+}  // namespace console
 
 namespace common {
 
@@ -62,20 +69,26 @@ struct Configuration {
 
 inline constexpr int kConfigEntries = 34;
 
-// Writes an information line: light cyan, CP437 175 and a blank before a non-empty text,
-// the line end, then cyan.
-void WriteInfoLine(console::Console& con, std::string_view text);
-
 // Looks at the command-line parameters (without the drive options) and sets the
-// configuration file name, writing the information lines.
-void ParseCommandLine(console::Console& con, const std::vector<std::string>& args,
+// configuration file name, reporting the information lines to `sink`.
+void ParseCommandLine(ConfigurationSink& sink, const std::vector<std::string>& args,
                       ConfigReader reader, Configuration& config);
 
 // Runs ParseCommandLine, then reads the whole file into `config`, or ends the program
 // through fileio::Halt with the entry's exit code (50 when the file cannot be opened; the
-// tournament program writes its own message and ends with 0 there).
+// tournament program reports its own message and ends with 0 there).
+void ReadConfiguration(ConfigurationSink& sink, const std::vector<std::string>& args,
+                       ConfigReader reader, Configuration& config);
+
+// The same, drawing on the console (common/console_sink/console_configuration_sink.h).
+// An information line is light cyan, CP437 175 and a blank before a non-empty text, the
+// line end, then cyan.
+void WriteInfoLine(console::Console& con, std::string_view text);
+void ParseCommandLine(console::Console& con, const std::vector<std::string>& args,
+                      ConfigReader reader, Configuration& config);
 void ReadConfiguration(console::Console& con, const std::vector<std::string>& args,
                        ConfigReader reader, Configuration& config);
+void ParseClockTime(console::Console& con, std::string_view text, ClockTime& time);
 
 // One line cleaned: blanks trimmed, "|" comments removed; a comment line gives "NOPE".
 std::string CleanConfigLine(std::string_view line);
@@ -89,8 +102,8 @@ bool ParseByte(std::string_view text, std::uint8_t& value);
 // "H:MM": the minute must be a number not above 60 with no further ":". The hour is kept
 // as the low byte of its number (255 when it is not one) and never rejects the entry, so
 // that a file the game runs with is never refused here. Rejected: both bytes 99.
-// Writes one empty line to the console, as the game's own reader does.
-void ParseClockTime(console::Console& con, std::string_view text, ClockTime& time);
+// Reports one empty line, as the game's own reader does.
+void ParseClockTime(ConfigurationSink& sink, std::string_view text, ClockTime& time);
 
 // The three letter-code entries (29, 30, 31); false when the code is not recognised.
 bool ParseLetterCode(int entry, std::string_view text, std::uint8_t& value);

@@ -18,7 +18,7 @@ constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
 
 }  // namespace
 
-std::int16_t TodayNumber(const console::DosDate& date) {
+std::int16_t TodayNumber(const calendar::DosDate& date) {
   // Counted in full width and refused when it leaves the 16-bit range: the count would
   // otherwise wrap and hand out day numbers that lie in the past.
   const long day = static_cast<long>(date.year - kFirstYear) * 365 + date.day;

@@ -6,16 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include "calendar/dos_date.h"
 #include "console/input_event.h"
 #include "console/key_event.h"
 #include "console/screen_model.h"
 #include "console/terminal_gone.h"
 
 namespace console {
-
-struct DosDate {
-  int year = 1993, month = 1, day = 1;
-};
 
 struct DosTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;

@@ -26,8 +26,6 @@ inline constexpr int kConfigTooFewEntries = 53;
 // The conventional code of a data format error; the configuration reader's own 65 is the
 // editors', and GRIDDUMP and Gridsplit read no configuration.
 inline constexpr int kNotAMap = 65;
-// No buffer for a map level could be had.
-inline constexpr int kNoMapBuffer = 99;
 // The terminal went away: its input ended, it hung up, or its output was closed (a pipe
 // whose reader left). 128 + SIGHUP, as a shell reports a run that a hang-up ended.
 inline constexpr int kTerminalGone = 129;

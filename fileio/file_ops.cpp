@@ -233,7 +233,8 @@ int CheckReplaceable(const std::string& hostPath) {
   return 0;
 }
 
-void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes, AtSymlink atSymlink,
+                     bool flushed) {
   // A symlink stays a symlink: the file it names is the one replaced. Or else the link
   // is what the new file takes the place of, and what it names is not looked at.
   std::string target = hostPath;
@@ -284,7 +285,7 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
   }
   const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), -1);
   if (written.done != bytes.size()) fail(detail::WriteFailureNumber(written, target), true);
-  if (calls::Sync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
+  if (flushed && calls::Sync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
   if (calls::Close(fd) != 0 && errno != EINTR) {
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
@@ -292,6 +293,7 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
   if (!exists) detail::NoteNameCreated(target);
+  if (!flushed) return;
 
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.

@@ -199,6 +199,12 @@ TextWriter TextWriter::Create(std::string_view dosName) {
   return writer;
 }
 
+TextWriter TextWriter::CreateReport(std::string_view dosName) {
+  TextWriter writer = Create(dosName);
+  writer.flushed_ = false;
+  return writer;
+}
+
 TextWriter TextWriter::Append(std::string_view dosName) {
   TextWriter writer;
   const int number = TryAppend(dosName, writer);
@@ -210,6 +216,7 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
     : open_(std::exchange(other.open_, false)),
       whole_(other.whole_),
       appendStaged_(other.appendStaged_),
+      flushed_(other.flushed_),
       fd_(std::exchange(other.fd_, -1)),
       buffer_(std::move(other.buffer_)),
       hostPath_(std::move(other.hostPath_)) {
@@ -221,6 +228,7 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
     Drop();
     open_ = std::exchange(other.open_, false);
     whole_ = other.whole_;
+    flushed_ = other.flushed_;
     appendStaged_ = other.appendStaged_;
     fd_ = std::exchange(other.fd_, -1);
     buffer_ = std::move(other.buffer_);
@@ -278,7 +286,8 @@ int TextWriter::TryClose() {
       if (Transaction* transaction = ActiveTransaction()) {
         transaction->WriteWhole(JournalKey(hostPath_), std::span<const std::uint8_t>(bytes, buffer_.size()));
       } else {
-        detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()));
+        detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()),
+                                AtSymlink::kWriteThrough, flushed_);
       }
     } catch (const RunTimeError& error) {
       number = error.Number();

@@ -33,23 +33,23 @@ enum Colour : int {
   kYellow = 14, kWhite = 15,
 };
 
-constexpr std::string_view kUsage =
-    "Usage: gridsplit [--drive X:=DIR]... [--dry-run]  (no parameters: splits every *.MAP of the current "
-    "directory)";
+constexpr std::string_view kUsage = "Usage: gridsplit [--drive X:=DIR]... [--dry-run]";
 
 constexpr std::string_view kHelpDetails =
     "\n"
-    "Splits every five-level map (*.MAP) of the current directory into the level files\n"
-    "NAME.MP1 to NAME.MP5, and deletes the map once all five hold every byte of it.\n"
+    "Splits every five-level map (*.MAP) of the current directory into the level\n"
+    "files NAME.MP1 to NAME.MP5, and deletes the map once all five hold every byte\n"
+    "of it.\n"
     "\n"
     "  --dry-run         list what would be split and deleted; change nothing\n"
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Exit codes: 0 every map split (or none found); 1 a command line refused; 65 a file\n"
-    "skipped as no map; else the run-time error number of the first map kept by a failed\n"
-    "step (5 a level file that would land on a file of the run, 101 a full disk).\n";
+    "Exit codes: 0 every map split (or none found); 1 a command line refused; 65 a\n"
+    "file skipped as no map; else the run-time error number of the first map kept by\n"
+    "a failed step (5 a level file that would land on a file of the run, 101 a full\n"
+    "disk).\n";
 
 constexpr std::string_view kDryRun = "--dry-run";
 constexpr std::array<std::string_view, 1> kOptions = {kDryRun};

@@ -5,6 +5,7 @@
 #   scripts/bootstrap.sh test      and GoogleTest, the benchmark library, ncurses, pyte,
 #                                  tmux and screen, which the tests use
 #   scripts/bootstrap.sh sanitize  as test (the same tests, another build)
+#   scripts/bootstrap.sh style     and clang-format and clang-tidy, for CI's style step
 #   scripts/bootstrap.sh fuzz      and clang with the libFuzzer run-time
 set -euo pipefail
 
@@ -35,12 +36,17 @@ case "$target" in
     command -v screen >/dev/null 2>&1 || wants screen
     # The man pages are checked with groff.
     command -v groff  >/dev/null 2>&1 || wants groff-base ;;
+  style)
+    # The style step of CI: clang-format, git clang-format and clang-tidy.
+    { command -v clang-format >/dev/null 2>&1 && command -v git-clang-format >/dev/null 2>&1; } ||
+      wants clang-format
+    command -v clang-tidy >/dev/null 2>&1 || wants clang-tidy ;;
   fuzz)
     command -v clang++ >/dev/null 2>&1 || wants clang
     compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer-*.a" >/dev/null ||
       wants libclang-rt-dev ;;
   *)
-    echo "usage: scripts/bootstrap.sh run|install|package|test|build|sanitize|bench|fuzz" >&2
+    echo "usage: scripts/bootstrap.sh run|install|package|test|build|sanitize|bench|style|fuzz" >&2
     exit 2 ;;
 esac
 

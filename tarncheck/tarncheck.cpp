@@ -21,22 +21,23 @@ namespace {
 
 constexpr std::string_view kUsageLine = "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]";
 
-constexpr std::array<std::string_view, 15> kUsage = {
+constexpr std::array<std::string_view, 16> kUsage = {
     "TARNCHECK -- a read-only health check of a Tarnhold game directory",
     "",
     kUsageLine,
     "",
-    "Reads the game files of GAMEDIR (without one: the game directory that TNCONFIG.DAT in",
-    "the current directory names) and writes one line for each fault found: the file, the",
-    "record, what is wrong and which editor command mends it. Nothing is written.",
+    "Reads the game files of GAMEDIR (without one: the game directory that",
+    "TNCONFIG.DAT in the current directory names) and writes one line for each fault",
+    "found: the file, the record, what is wrong and which editor command mends it.",
+    "Nothing is written.",
     "",
     "  --quiet, -q       the count of findings alone",
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine",
     "  --help, -h        this text",
     "  --version         the version",
     "",
-    "Exit code: 0 sound, 1 findings (or a command line refused), else the run-time error",
-    "number of a file that cannot be read.",
+    "Exit code: 0 sound, 1 findings (or a command line refused), else the run-time",
+    "error number of a file that cannot be read.",
 };
 
 void WriteUsage(const ReportOutput& output) {

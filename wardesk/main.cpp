@@ -20,10 +20,10 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kHelpDetails =
     "\n"
-    "The sysop's full-screen editor of a Tarnhold Wars game directory: players, monsters,\n"
-    "bases, the wasteland, the maps and the world's settings. It reads the configuration\n"
-    "file TNCONFIG.DAT in the current directory, or CONFIGFILE, and works in the game\n"
-    "directory that it names.\n"
+    "The sysop's full-screen editor of a Tarnhold Wars game directory: players,\n"
+    "monsters, bases, the wasteland, the maps and the world's settings. It reads the\n"
+    "configuration file TNCONFIG.DAT in the current directory, or CONFIGFILE, and\n"
+    "works in the game directory that it names.\n"
     "\n"
     "  CONFIGFILE        the configuration file to read in place of TNCONFIG.DAT\n"
     "  LOCAL, L          local mode\n"
@@ -32,10 +32,11 @@ constexpr std::string_view kHelpDetails =
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Exit codes: 0 a normal end; 1 a command line refused; 6 a system date before 1993;\n"
-    "50 to 82 a bad configuration file (50 not found); 129 the terminal went away; else\n"
-    "the run-time error number of the file step that ended the run (2 file not found,\n"
-    "3 path not found, 5 access denied, 101 disk write error, 203 out of memory).\n";
+    "Exit codes: 0 a normal end; 1 a command line refused; 6 a system date before\n"
+    "1993; 50 to 82 a bad configuration file (50 not found); 129 the terminal went\n"
+    "away; else the run-time error number of the file step that ended the run (2\n"
+    "file not found, 3 path not found, 5 access denied, 101 disk write error, 203\n"
+    "out of memory).\n";
 
 // The editor on the process's terminal. The terminal is given back before a run-time
 // error goes on to the frame, whose line naming the failed step follows the last screen.

@@ -20,9 +20,10 @@ constexpr std::string_view kUsage = "Usage: zuverir [--drive X:=DIR]... [CONFIGF
 
 constexpr std::string_view kHelpDetails =
     "\n"
-    "Sets up a tournament game between two BBSes: its settings (ZUVERIR.DAT), the example\n"
-    "batch file, and the game directory put into tournament mode and back. It reads the\n"
-    "configuration file TNCONFIG.DAT in the current directory, or CONFIGFILE.\n"
+    "Sets up a tournament game between two BBSes: its settings (ZUVERIR.DAT), the\n"
+    "example batch file, and the game directory put into tournament mode and back.\n"
+    "It reads the configuration file TNCONFIG.DAT in the current directory, or\n"
+    "CONFIGFILE.\n"
     "\n"
     "  CONFIGFILE        the configuration file to read in place of TNCONFIG.DAT\n"
     "  LOCAL, L          local mode\n"
@@ -30,10 +31,11 @@ constexpr std::string_view kHelpDetails =
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Exit codes: 0 a normal end (also without a configuration file); 1 a command line\n"
-    "refused; 51 to 82 a bad configuration file; 129 the terminal went away; else the run-time error number of the file step\n"
-    "that ended the run (2 file not found, 3 path not found, 5 access denied, 101 disk\n"
-    "write error, 203 out of memory).\n";
+    "Exit codes: 0 a normal end (also without a configuration file); 1 a command\n"
+    "line refused; 51 to 82 a bad configuration file; 129 the terminal went away;\n"
+    "else the run-time error number of the file step that ended the run (2 file not\n"
+    "found, 3 path not found, 5 access denied, 101 disk write error, 203 out of\n"
+    "memory).\n";
 
 // The program on the process's terminal. The terminal is given back before a run-time
 // error goes on to the frame, whose line naming the failed step follows the last screen.

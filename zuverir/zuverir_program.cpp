@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/configuration.h"
+#include "common/console_sink/console_configuration_sink.h"
 #include "console/colours.h"
 #include "fileio/exit_codes.h"
 #include "fileio/halt.h"
@@ -87,7 +88,8 @@ void ZuverirMain(ZuverirContext& ctx) {
   ctx.menus[kMainMenu] = MainMenuRecord();
   ctx.menus[kConfigMenu] = ConfigMenuRecord();
   ctx.config = DefaultConfig();
-  common::ReadConfiguration(con, ctx.args, common::ConfigReader::kTournament, ctx.game);
+  common::ConsoleConfigurationSink configSink(con);
+  common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kTournament, ctx.game);
   // Before the settings are read: a save a crash left unfinished is rolled back first.
   ctx.journal.Open(ctx.GamePath(), "zuverir");
   ctx.config = LoadZuverirFile();

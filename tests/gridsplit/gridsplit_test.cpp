@@ -172,8 +172,7 @@ TEST_F(GridsplitTest, AnyOtherParameterIsRefusedOnStandardErrorAndNothingIsDone)
     EXPECT_EQ(RunGridsplit(captured.out, params), fileio::exit_code::kBadOption);
     EXPECT_EQ(captured.Finished(), "");  // not even the screen cleared
     EXPECT_EQ(errors.Text(),
-              "Usage: gridsplit [--drive X:=DIR]... [--dry-run]  (no parameters: splits every *.MAP "
-              "of the current directory)\n");
+              "Usage: gridsplit [--drive X:=DIR]... [--dry-run]\n");
     EXPECT_EQ(testsupport::ContentsOf(dir.Path()), before);
   }
 }

@@ -147,14 +147,14 @@ EditorHarness::EditorHarness(const MonsterGame& game, bool tallScreen) : dir_(ga
 void EditorHarness::Run(std::string_view keys) {
   testsupport::ScopedCurrentDir inGame(dir_);
   backend.AddKeys(keys);
-  wardesk::MonsterEditor(ctx);
+  wardesk::EditMonsters(ctx);
   EXPECT_EQ(backend.KeysLeft(), 0u) << "keys left after the editor ended";
 }
 
 void EditorHarness::RunUntilWaiting(std::string_view keys) {
   testsupport::ScopedCurrentDir inGame(dir_);
   backend.AddKeys(keys);
-  EXPECT_THROW(wardesk::MonsterEditor(ctx), console::ScriptExhausted);
+  EXPECT_THROW(wardesk::EditMonsters(ctx), console::ScriptExhausted);
 }
 
 }  // namespace monstertest

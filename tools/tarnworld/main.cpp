@@ -20,16 +20,17 @@ constexpr std::string_view kUsage = "Usage: tarnworld [--seed N] [--full] DIR";
 
 constexpr std::string_view kHelpDetails =
     "\n"
-    "Writes a demo game directory DIR (created when missing) to try the tools on: the\n"
-    "configuration TNCONFIG.DAT naming DIR, and every data file of the game.\n"
+    "Writes a demo game directory DIR (created when missing) to try the tools on:\n"
+    "the configuration TNCONFIG.DAT naming DIR, and every data file of the game.\n"
     "\n"
-    "  --seed N          the seed of the world's random choices (0 to 4294967295; 1993 unless given)\n"
+    "  --seed N          the seed of the world's random choices (0 to 4294967295;\n"
+    "                    1993 unless given)\n"
     "  --full            every record slot in use and 100 maps\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "Exit codes: 0 the world written; 1 a command line refused, or a file that cannot be\n"
-    "written (the reason is said); 129 the output went away.\n";
+    "Exit codes: 0 the world written; 1 a command line refused, or a file that\n"
+    "cannot be written (the reason is said); 129 the output went away.\n";
 
 constexpr std::array<std::string_view, 2> kOptions = {"--seed", "--full"};
 

@@ -18,17 +18,12 @@ using gamedata::Get;
 constexpr int kRosterLastBase = 39;  // base 40 is never listed
 constexpr int kRosterPageLines = 13;
 
-void ClearPromptRow(UiState& ui) {
-  ui.con.GotoXY(1, kBasePromptRow);
-  ui.con.ClrEol();
-}
-
 // A confirmation in white at `column` of the prompt row, with the blinking Enter hint;
 // it stays until a key is pressed, and that key is left for the next read.
 void ShowConfirmation(UiState& ui, int column, std::string_view text) {
   console::Console& con = ui.con;
   ClearPromptRow(ui);
-  con.GotoXY(column, kBasePromptRow);
+  con.GotoXY(column, ui.PromptRow());
   con.TextColor(console::kWhite);
   con.Write(text);
   con.TextColor(console::kWhite + console::kBlink);
@@ -36,19 +31,6 @@ void ShowConfirmation(UiState& ui, int column, std::string_view text) {
   con.WriteChar(217);
   con.WaitForKey();
   ClearPromptRow(ui);
-}
-
-// A yes/no question at `column` of the prompt row; `extra` keys answer no.
-bool AskAt(UiState& ui, int column, int colour, std::string_view question, std::string_view extra) {
-  ClearPromptRow(ui);
-  ui.con.GotoXY(column, kBasePromptRow);
-  ui.con.TextColor(colour);
-  ui.con.Write(question);
-  SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
-  SetCursorVisible(ui, false);
-  ClearPromptRow(ui);
-  return answer == 'Y';
 }
 
 std::string BaseFile(const BaseSession& s, const std::string& name) { return s.GamePath() + name; }
@@ -69,12 +51,12 @@ bool SaveBase(BaseSession& session) {
   UiState& ui = session.ui;
   const BaseRecord& base = session.record;
   if (!session.Loaded()) {
-    ShowNotice(ui, "A base must be loaded before it can be saved.", kBasePromptRow);
+    ShowNotice(ui, "A base must be loaded before it can be saved.", 0);
     return false;
   }
   if (Get(base, BaseRecord::kBaseX) == 0 || Get(base, BaseRecord::kBaseY) == 0 ||
       Get(base, BaseRecord::kBaseMapLevel) == 0 || Get(base, BaseRecord::kBaseName).empty()) {
-    ShowNotice(ui, "This base is missing important information!", kBasePromptRow);
+    ShowNotice(ui, "This base is missing important information!", 0);
     return false;
   }
   const int n = *session.number;
@@ -91,8 +73,9 @@ bool SaveBase(BaseSession& session) {
 
 void AskToSaveBase(BaseSession& session, bool fromCreate) {
   const std::string_view question = "The current base has not been saved.  Do you want to save it?  (Y/N)? ]: ";
-  const bool yes = fromCreate ? AskAt(session.ui, 1, console::kWhite, question, keys::KeySet({keys::kEnter}))
-                              : AskAt(session.ui, 1, console::kLightRed, question, "");
+  const std::string enter = keys::KeySet({keys::kEnter});
+  const bool yes = fromCreate ? AskQuestion(session.ui, question, {.colour = console::kWhite, .alsoNo = enter})
+                              : AskQuestion(session.ui, question, {});
   if (yes) SaveBase(session);
 }
 
@@ -101,12 +84,12 @@ void LoadBase(BaseSession& session) {
   if (ui.dataChanged) AskToSaveBase(session, false);
   std::uint8_t n = 0;
   const EntryOutcome outcome = EnterByte(
-      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", kBasePromptRow}, n);
+      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", 0}, n);
   ui.dataChanged = false;
   if (outcome != EntryOutcome::kAccepted) return;
   const std::optional<BaseRecord> base = session.ReadBase(n);
   if (!base || !gamedata::BaseExists(*base)) {
-    ShowNotice(ui, "That base does not exist.", kBasePromptRow);
+    ShowNotice(ui, "That base does not exist.", 0);
     return;
   }
   session.record = *base;
@@ -116,33 +99,32 @@ void LoadBase(BaseSession& session) {
 void ShowBaseRoster(BaseSession& session) {
   UiState& ui = session.ui;
   console::Console& con = ui.con;
-  const int scanEnd = std::min(kRosterLastBase, session.LastBaseInFile());
-  int next = gamedata::kFirstBase;
-  for (;;) {
+  const RecordRange listed{gamedata::kFirstBase, std::min(kRosterLastBase, session.LastBaseInFile())};
+  const auto startPage = [&] {
     DotDataPanel(ui, 17);
     con.TextColor(console::kWhite);
     con.GotoXY(36, 5);
     con.Write("(Base Name)");
     con.GotoXY(55, 5);
     con.Write("(Owner Name)");
-    int lines = 0;
-    while (next <= scanEnd && lines < kRosterPageLines) {
-      const BaseRecord base = *session.ReadBase(next);
-      if (gamedata::BaseExists(base)) DrawRosterLine(ui, 7 + lines++, next, base);
-      ++next;
-    }
-    if (!ContinuePaging(ui, 38, 21, next <= scanEnd)) return;
-  }
+  };
+  const auto drawLine = [&](int n, int row) {
+    const BaseRecord base = *session.ReadBase(n);
+    if (!gamedata::BaseExists(base)) return false;
+    DrawRosterLine(ui, row, n, base);
+    return true;
+  };
+  ShowPagedRoster(ui, {7, kRosterPageLines, 21}, listed, startPage, drawLine);
 }
 
 void EraseBase(BaseSession& session) {
   UiState& ui = session.ui;
   if (!session.Loaded()) {
-    ShowNotice(ui, "A base must be loaded before it can be erased.", kBasePromptRow);
+    ShowNotice(ui, "A base must be loaded before it can be erased.", 0);
     return;
   }
-  if (!AskAt(ui, 6, console::kLightRed, "Are you sure you want to erase/delete this base? (Y/N)  ]: ",
-             keys::KeySet({keys::kEnter}))) {
+  if (!AskQuestion(ui, "Are you sure you want to erase/delete this base? (Y/N)  ]: ",
+                   {.column = 6, .alsoNo = keys::KeySet({keys::kEnter})})) {
     return;
   }
   // What is erased is the base on disk: unsaved changes are dropped, and its players are
@@ -167,34 +149,32 @@ void CreateBase(BaseSession& session) {
     ui.dataChanged = false;
   }
   ClearPromptRows(ui);
-  for (int n = gamedata::kFirstBase; n <= session.LastBaseInFile(); ++n) {
-    const BaseRecord base = *session.ReadBase(n);
-    if (gamedata::BaseIsFree(base)) {
-      session.record = base;
-      session.number = n;
-      return;
-    }
+  std::optional<BaseRecord> base;
+  const auto isFree = [&](int n) {
+    base = session.ReadBase(n);
+    return gamedata::BaseIsFree(*base);
+  };
+  if (const std::optional<int> n = FindFreeRecord({gamedata::kFirstBase, session.LastBaseInFile()}, isFree)) {
+    session.record = *base;
+    session.number = *n;
+    return;
   }
-  ShowNotice(ui, "All available slots for bases are currently full.", kBasePromptRow);
+  ShowNotice(ui, "All available slots for bases are currently full.", 0);
 }
 
 void SwitchBase(BaseSession& session, int step) {
   if (session.ui.dataChanged) {
-    ShowNotice(session.ui, "(+) and (-) not available after base has been changed", kBasePromptRow);
+    ShowNotice(session.ui, "(+) and (-) not available after base has been changed", 0);
     return;
   }
-  const int start = *session.number;
-  int n = start;
   std::optional<BaseRecord> base;
-  do {
-    n += step;
-    if (n > gamedata::kLastBase) n = gamedata::kFirstBase;
-    if (n < gamedata::kFirstBase) n = gamedata::kLastBase;
+  const auto exists = [&](int n) {
     base = session.ReadBase(n);
-  } while (n != start && !(base && gamedata::BaseExists(*base)));
+    return base && gamedata::BaseExists(*base);
+  };
   // Back at the start, its record is read again and stays loaded.
+  session.number = StepToRecord({gamedata::kFirstBase, gamedata::kLastBase}, *session.number, step, exists);
   session.record = *base;
-  session.number = n;
 }
 
 }  // namespace wardesk

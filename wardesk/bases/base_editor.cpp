@@ -18,114 +18,64 @@ using gamedata::BaseRecord;
 
 constexpr int kPanelRows = 17;
 
-constexpr std::array<MenuPanelItem, 7> kBaseMenu = {{
-    {"F1", "Load Base", 5, 5, MenuShown::kAlways},
-    {"F2", "Roster of Bases", 6, 6, MenuShown::kAlways},
-    {"F3", "Erase Base", 7, 7, MenuShown::kWithRecord},
-    {"F4", "Save Base", 8, 8, MenuShown::kAlways},
-    {"F5", "Create New Base", 9, 9, MenuShown::kAlways},
-    {"+,-", "Switch Bases", 11, 11, MenuShown::kAlways},
-    {"ESC", "Quit", 13, 13, MenuShown::kAlways},
+void SaveLoadedBase(BaseSession& session) { SaveBase(session); }
+void NextBase(BaseSession& session) { SwitchBase(session, 1); }
+void PreviousBase(BaseSession& session) { SwitchBase(session, -1); }
+
+bool Quit(BaseSession& session) {
+  if (session.ui.dataChanged) AskToSaveBase(session, false);
+  return false;
+}
+
+constexpr std::array<MenuCommand<BaseSession>, 8> kBaseMenu = {{
+    {keys::kF1, {"F1", "Load Base", 5, 5, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&LoadBase>},
+    {keys::kF2, {"F2", "Roster of Bases", 6, 6, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&ShowBaseRoster>},
+    // Shown dimmed while no base is loaded; the key then says why it cannot erase.
+    {keys::kF3, {"F3", "Erase Base", 7, 7, MenuShown::kWithRecord}, MenuShown::kAlways, &Stay<&EraseBase>, true},
+    {keys::kF4, {"F4", "Save Base", 8, 8, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&SaveLoadedBase>},
+    {keys::kF5, {"F5", "Create New Base", 9, 9, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&CreateBase>},
+    {'+', {"+,-", "Switch Bases", 11, 11, MenuShown::kAlways}, MenuShown::kWithRecord, &Stay<&NextBase>},
+    {'-', {"-", "", 0, 0, MenuShown::kAlways}, MenuShown::kWithRecord, &Stay<&PreviousBase>},
+    {keys::kEsc, {"ESC", "Quit", 13, 13, MenuShown::kAlways}, MenuShown::kAlways, &Quit},
 }};
 
-// F3 with no base loaded: shown, but dimmed.
-void DrawDimmedErase(UiState& ui) {
-  console::Console& con = ui.con;
-  con.GotoXY(kMenuKeyColumn, 7);
-  con.TextColor(console::kYellow);
-  con.Write("[");
-  con.TextColor(console::kLightGrey);
-  con.Write("F3");
-  con.TextColor(console::kYellow);
-  con.Write("]");
-  con.TextColor(console::kDarkGrey);
-  con.WriteChar(250);
-  con.WriteChar(250);
-  con.TextColor(console::kGreen);
-  con.Write("Erase Base");
-}
+constexpr RecordHeader kBaseHeader{"Base #", "[ No base has been loaded at this time. ]", 32, 11};
 
-void DrawMenu(BaseSession& session) {
+void DrawPanels(BaseSession& session) {
   UiState& ui = session.ui;
   DotMenuPanel(ui, kPanelRows);
-  DrawMenuPanelItems(ui, kBaseMenu, session.Loaded());
-  if (!session.Loaded()) DrawDimmedErase(ui);
+  DrawMenuCommands<BaseSession>(ui, kBaseMenu, session.Loaded());
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kBase));
-}
-
-void DrawBasePanel(BaseSession& session) {
-  UiState& ui = session.ui;
-  console::Console& con = ui.con;
   DotDataPanel(ui, kPanelRows);
-  if (!session.Loaded()) {
-    con.GotoXY(32, 11);
-    con.TextColor(console::kYellow);
-    con.Write("[ No base has been loaded at this time. ]");
-    return;
-  }
-  con.GotoXY(35, 2);
-  con.TextColor(console::kYellow);
-  con.Write("Base #");
-  con.TextColor(console::kLightGreen);
-  con.Write(std::to_string(*session.number));
-  const auto table = BaseFieldTable();
-  const auto rows = BaseFieldRows();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    con.GotoXY(kBaseKeyColumn, rows[i]);
-    WriteKeyLabel(ui, std::string(1, table[i].key));
-    ShowTextField(ui, kBaseCaptionColumn, rows[i], table[i].caption, ShownValue(session, table[i]));
-  }
+  if (!DrawRecordHeader(ui, kBaseHeader, session.number)) return;
+  DrawFieldPanel(session, BaseFieldTable(), kBasePanelLayout, 1);
 }
 
-std::string AllowedKeys(const BaseSession& session) {
-  using namespace keys;
-  const std::string fileKeys = KeySet({kF1, kF2, kF3, kF4, kF5, kEsc});
-  if (!session.Loaded()) return fileKeys;
-  return fileKeys + "+-" + FieldKeys(BaseFieldTable());
-}
-
-// Runs one command; false when the editor is to be left.
-bool RunCommand(BaseSession& session, std::uint8_t key) {
-  switch (key) {
-    case keys::kF1: LoadBase(session); return true;
-    case keys::kF2: ShowBaseRoster(session); return true;
-    case keys::kF3: EraseBase(session); return true;
-    case keys::kF4: SaveBase(session); return true;
-    case keys::kF5: CreateBase(session); return true;
-    case '+': SwitchBase(session, 1); return true;
-    case '-': SwitchBase(session, -1); return true;
-    case keys::kEsc:
-      if (session.ui.dataChanged) AskToSaveBase(session, false);
-      return false;
-    default:
-      if (const auto* row = FindFieldRow(BaseFieldTable(), key)) RunFieldCommand(session, *row);
-      return true;
-  }
-}
-
-}  // namespace
-
-void BaseEditor(ProgramContext& ctx) {
-  UiState& ui = ctx.ui;
-  ScopedNormalLayout normalLayout(ui);
-  ClearPromptRows(ui);
-  ui.dataChanged = false;
-  ctx.LogNews('S', "FUNCTION :[ Base Editor Loaded");
-
-  BaseSession session(ctx);
-  session.file = gamedata::OpenGameFile(ctx.GamePath(), common::kBasesFileName, gamedata::kBaseRecordSize);
+bool OpenBaseFile(BaseSession& session) {
+  session.file = gamedata::OpenGameFile(session.GamePath(), common::kBasesFileName, gamedata::kBaseRecordSize);
   gamedata::Set(session.record, BaseRecord::kBaseX, 0);
   gamedata::Set(session.record, BaseRecord::kBaseY, 0);
   gamedata::Set(session.record, BaseRecord::kBaseMapLevel, 0);
+  return true;
+}
 
-  do {
-    DrawMenu(session);
-    DrawBasePanel(session);
-  } while (RunCommand(session, ReadCommandKey(ui, AllowedKeys(session))));
+void CloseBaseFile(BaseSession& session) { session.file.Close(); }
 
-  session.file.Close();
-  ctx.LogNews('S', " ");
-  ui.dataChanged = false;
+}  // namespace
+
+void EditBases(ProgramContext& ctx) {
+  BaseSession session(ctx);
+  RunEditor(session, EditorFrame<BaseSession>{
+                         .newsKind = 'S',
+                         .enteringNews = "FUNCTION :[ Base Editor Loaded",
+                         .blankNewsOnLeaving = true,
+                         .menu = kBaseMenu,
+                         .fields = BaseFieldTable(),
+                         .draw = &DrawPanels,
+                         .prepare = [](BaseSession& s) { ClearPromptRows(s.ui); },
+                         .open = &OpenBaseFile,
+                         .close = &CloseBaseFile,
+                     });
 }
 
 }  // namespace wardesk

@@ -1,10 +1,10 @@
 #pragma once
 // The base editor: loads one base of "BASES.TN" at a time, lets the sysop change its
 // fields, create, erase and save bases; entered with B from the main menu.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
-void BaseEditor(ProgramContext& ctx);
+void EditBases(ProgramContext& ctx);
 
 }  // namespace wardesk

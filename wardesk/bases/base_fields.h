@@ -9,11 +9,8 @@ namespace wardesk {
 
 std::span<const FieldRow<BaseSession>> BaseFieldTable();
 
-// The screen row of each line of BaseFieldTable(), in the same order.
-std::span<const int> BaseFieldRows();
-
-inline constexpr int kBaseKeyColumn = 31;
-inline constexpr int kBaseCaptionColumn = 35;
+// One page from row 5, the key at column 31 and the caption at 35.
+inline constexpr PanelLayout kBasePanelLayout{5, 5, 17, 31, 35};
 
 // What the access code field shows: a fixed mask when there is a code, so that neither
 // the code nor its length is ever on the screen.

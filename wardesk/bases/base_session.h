@@ -8,12 +8,9 @@
 #include "fileio/record_file.h"
 #include "gamedata/base_record.h"
 #include "gamedata/record_io.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
-
-// The base editor keeps the 25-row layout: every prompt and notice is on row 24.
-inline constexpr int kBasePromptRow = 24;
 
 struct BaseSession {
   using Record = gamedata::BaseRecord;

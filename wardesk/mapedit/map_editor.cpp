@@ -60,7 +60,7 @@ bool RunCommand(MapSession& session, std::uint8_t key) {
 
 }  // namespace
 
-void MapEditor(ProgramContext& ctx) {
+void EditMaps(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   MapSession session(ctx);
   EnterEditor(session);
@@ -71,8 +71,6 @@ void MapEditor(ProgramContext& ctx) {
   DrawDataPanel(ui, kMapPanelRows);
   ClearPromptRows(ui);
   ctx.LogNews('S', " ");
-  ctx.indoorMap = session.indoorMap;
-  ctx.currentLevel = session.level;
   ui.dataChanged = false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The terrain map editor: one map of the game directory and one of its levels at a
 // time; entered with T from the main menu.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
-void MapEditor(ProgramContext& ctx);
+void EditMaps(ProgramContext& ctx);
 
 }  // namespace wardesk

@@ -6,7 +6,7 @@
 #include "maps/glyphs.h"
 #include "maps/map_level.h"
 #include "maps/map_names.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

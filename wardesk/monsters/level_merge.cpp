@@ -7,6 +7,7 @@
 #include "console/colours.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/monster_records.h"
+#include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
@@ -23,13 +24,8 @@ constexpr int kComparePauseMs = 400;
 constexpr int kFirstFreeLevelZeroRecord = 3;
 constexpr int kLastLevelZeroRecord = 10;
 
-void ClearPromptRow(UiState& ui) {
-  ui.con.GotoXY(1, kMonsterPromptRow);
-  ui.con.ClrEol();
-}
-
 void ShowComparing(UiState& ui, const std::string& name) {
-  ui.con.GotoXY(40, kMonsterPromptRow);
+  ui.con.GotoXY(40, ui.PromptRow());
   ui.con.TextColor(console::kLightGreen);
   ui.con.Write("  Comparing ]: ");
   ui.con.TextColor(console::kYellow);

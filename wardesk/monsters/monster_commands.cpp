@@ -40,14 +40,14 @@ void ClearNamedFields(MonsterRecord& monster, int level) {
 
 // The question of Erase: Y, N or Enter; only Y goes on.
 bool ConfirmErase(UiState& ui) {
-  ui.con.GotoXY(1, kMonsterPromptRow);
+  ui.con.GotoXY(1, ui.PromptRow());
   ui.con.ClrEol();
   ui.con.TextColor(console::kLightRed);
   ui.con.Write("Are you sure you want to delete this monster? (Y/N) ]: ");
   SetCursorVisible(ui, true);
   const std::uint8_t answer = ReadCommandKey(ui, keys::KeySet({'Y', 'N', keys::kEnter}));
   SetCursorVisible(ui, false);
-  ui.con.GotoXY(1, kMonsterPromptRow);
+  ui.con.GotoXY(1, ui.PromptRow());
   ui.con.ClrEol();
   return answer == 'Y';
 }
@@ -59,13 +59,13 @@ void LoadMonster(MonsterSession& session) {
   std::uint16_t n = 0;
   const EntryOutcome outcome =
       EnterWord(ui, {1, gamedata::kLastMonsterRecord, "Enter the monster # to load (1..300)", "Loading Monster",
-                     kMonsterPromptRow},
+                     0},
                 n);
   ui.dataChanged = false;
   if (outcome != EntryOutcome::kAccepted) return;
   const MonsterRecord monster = ReadMonster(session, n);
   if (gamedata::IsEmptyMonsterSlot(monster)) {
-    ShowNotice(ui, "There is no monster at that record number", kMonsterPromptRow);
+    ShowNotice(ui, "There is no monster at that record number", 0);
     return;
   }
   MakeLoaded(session, n, monster);
@@ -75,7 +75,7 @@ void AddMonster(MonsterSession& session) {
   UiState& ui = session.ui;
   std::uint8_t level = 0;
   const EntryOutcome outcome = EnterByte(
-      ui, {1, gamedata::kTopMonsterLevel, "Enter Map Level to insert monster (1..6)", "Map Level", kMonsterPromptRow},
+      ui, {1, gamedata::kTopMonsterLevel, "Enter Map Level to insert monster (1..6)", "Map Level", 0},
       level);
   // No monster is loaded here; the level entry changes none.
   ui.dataChanged = false;
@@ -83,7 +83,7 @@ void AddMonster(MonsterSession& session) {
   const gamedata::LevelBlock& block = gamedata::BlockOfLevel(level);
   auto& count = session.counts[level];
   if (count >= block.addLimit) {
-    ShowNotice(ui, "There is already a maximum number of monsters for that map level.", kMonsterPromptRow);
+    ShowNotice(ui, "There is already a maximum number of monsters for that map level.", 0);
     return;
   }
   ++count;
@@ -106,12 +106,12 @@ void AddMonster(MonsterSession& session) {
 void SaveMonster(MonsterSession& session) {
   UiState& ui = session.ui;
   if (!session.Loaded()) {
-    ShowNotice(ui, "A monster must be loaded before it can be saved.", kMonsterPromptRow);
+    ShowNotice(ui, "A monster must be loaded before it can be saved.", 0);
     return;
   }
   const std::string name = session.Name();
   if (name.empty()) {
-    ShowNotice(ui, "The monster name must be longer than 0 characters.", kMonsterPromptRow);
+    ShowNotice(ui, "The monster name must be longer than 0 characters.", 0);
     return;
   }
   session.ctx.LogNews('N', "Monster [" + name + "] modified and saved to disk");
@@ -120,7 +120,7 @@ void SaveMonster(MonsterSession& session) {
   if (session.pendingAdd) gamedata::WriteLevelCounts(session.file, session.counts);
   ui.dataChanged = false;
   session.pendingAdd = false;
-  ShowNotice(ui, "The " + name + " has been saved to disk!", kMonsterPromptRow);
+  ShowNotice(ui, "The " + name + " has been saved to disk!", 0);
 }
 
 void EraseMonster(MonsterSession& session) {
@@ -128,7 +128,7 @@ void EraseMonster(MonsterSession& session) {
   if (!session.Loaded() || !ConfirmErase(ui)) return;
   const int n = *session.number;
   if (gamedata::IsProtectedRecord(n)) {
-    ShowNotice(ui, "You may not delete this monster due to game requirements.", kMonsterPromptRow);
+    ShowNotice(ui, "You may not delete this monster due to game requirements.", 0);
     return;
   }
   // The level is the block's that holds the record, whatever its level byte says.
@@ -137,7 +137,7 @@ void EraseMonster(MonsterSession& session) {
   const bool insideLevel = n <= last;
   auto& count = session.counts[static_cast<std::size_t>(level)];
   if (insideLevel && count <= 1) {
-    ShowNotice(ui, "There must be at least 1 monster per map level.", kMonsterPromptRow);
+    ShowNotice(ui, "There must be at least 1 monster per map level.", 0);
     return;
   }
   session.ctx.LogNews('N', "Monster [" + session.Name() + "] deleted!");
@@ -162,13 +162,13 @@ void EraseMonster(MonsterSession& session) {
   session.pendingAdd = false;
   session.number.reset();
   ui.dataChanged = false;
-  ShowNotice(ui, "This monster has now been deleted!", kMonsterPromptRow);
+  ShowNotice(ui, "This monster has now been deleted!", 0);
 }
 
 bool QuitMonster(MonsterSession& session) {
   UiState& ui = session.ui;
   if (ui.dataChanged) {
-    if (!AskYesNo(ui, "This monster has not been saved.  Do you wish to quit anyway? (Y/N)  ]: ", kMonsterPromptRow)) {
+    if (!AskYesNo(ui, "This monster has not been saved.  Do you wish to quit anyway? (Y/N)  ]: ", 0)) {
       return false;
     }
     ui.dataChanged = false;

@@ -20,73 +20,68 @@ namespace {
 
 constexpr int kPanelRows = 17;
 
-constexpr std::array<MenuPanelItem, 16> kMonsterMenu = {{
-    {"F1", "Load Monster", 5, 5, MenuShown::kAlways},
-    {"F2", "Monster Roster", 6, 6, MenuShown::kAlways},
-    {"F3", "Add Monster", 7, 7, MenuShown::kWithoutRecord},
-    {"F4", "Find Monster", 9, 9, MenuShown::kWithoutRecord},
-    {"F5", "Merge MONSTER.DAT", 10, 10, MenuShown::kWithoutRecord},
-    {"ESC", "Quit", 12, 12, MenuShown::kWithoutRecord},
-    {"F3", "Erase Monster", 7, 7, MenuShown::kWithRecord},
-    {"F4", "Save Monster", 8, 8, MenuShown::kWithRecord},
-    {"F5", "Weapon #1", 9, 9, MenuShown::kWithRecord},
-    {"F6", "Weapon #2", 10, 10, MenuShown::kWithRecord},
-    {"F7", "Armor", 11, 11, MenuShown::kWithRecord},
-    {"F8", "Suit/Outfit", 12, 12, MenuShown::kWithRecord},
-    {"F9", "Equipment", 13, 13, MenuShown::kWithRecord},
-    {"F10", "Find Monster", 15, 15, MenuShown::kWithRecord},
-    {"+,-", "Switch Monsters", 16, 16, MenuShown::kWithRecord},
-    {"ESC", "Quit", 18, 18, MenuShown::kWithRecord},
-}};
+void FirstWeapon(MonsterSession& session) { WeaponScreen(session, 1); }
+void SecondWeapon(MonsterSession& session) { WeaponScreen(session, 2); }
+void NextMonster(MonsterSession& session) { StepMonster(session, +1); }
+void PreviousMonster(MonsterSession& session) { StepMonster(session, -1); }
 
-std::string AllowedKeys(const MonsterSession& session) {
-  using namespace keys;
-  if (!session.Loaded()) return KeySet({kEsc, kF1, kF2, kF3, kF4, kF5});
-  return KeySet({kEsc, kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, '+', '-'}) +
-         FieldKeys(MonsterFieldTable());
+// The merger draws its own screens; the editor's comes back whole afterwards.
+void MergeMonsterFile(MonsterSession& session) {
+  MonsterMerger(session);
+  DrawMonsterEditor(session);
 }
+
+// Esc with a monster loaded unloads it (asking first after a change); without, it leaves.
+bool QuitMonsterOrEditor(MonsterSession& session) {
+  QuitMonster(session);
+  return true;
+}
+
+using Command = MenuCommand<MonsterSession>;
+constexpr MenuShown kWithout = MenuShown::kWithoutRecord;
+constexpr MenuShown kWith = MenuShown::kWithRecord;
+
+constexpr std::array<Command, 17> kMonsterMenu = {{
+    {keys::kF1, {"F1", "Load Monster", 5, 5, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&LoadMonster>},
+    {keys::kF2, {"F2", "Monster Roster", 6, 6, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&ShowRoster>},
+    {keys::kF3, {"F3", "Add Monster", 7, 7, kWithout}, kWithout, &Stay<&AddMonster>},
+    {keys::kF4, {"F4", "Find Monster", 9, 9, kWithout}, kWithout, &Stay<&FindMonster>},
+    {keys::kF5, {"F5", "Merge MONSTER.DAT", 10, 10, kWithout}, kWithout, &Stay<&MergeMonsterFile>},
+    {keys::kEsc, {"ESC", "Quit", 12, 12, kWithout}, kWithout, [](MonsterSession&) { return false; }},
+    {keys::kF3, {"F3", "Erase Monster", 7, 7, kWith}, kWith, &Stay<&EraseMonster>},
+    {keys::kF4, {"F4", "Save Monster", 8, 8, kWith}, kWith, &Stay<&SaveMonster>},
+    {keys::kF5, {"F5", "Weapon #1", 9, 9, kWith}, kWith, &Stay<&FirstWeapon>},
+    {keys::kF6, {"F6", "Weapon #2", 10, 10, kWith}, kWith, &Stay<&SecondWeapon>},
+    {keys::kF7, {"F7", "Armor", 11, 11, kWith}, kWith, &Stay<&ArmourScreen>},
+    {keys::kF8, {"F8", "Suit/Outfit", 12, 12, kWith}, kWith, &Stay<&SuitScreen>},
+    {keys::kF9, {"F9", "Equipment", 13, 13, kWith}, kWith, &Stay<&EquipmentScreen>},
+    {keys::kF10, {"F10", "Find Monster", 15, 15, kWith}, kWith, &Stay<&FindMonster>},
+    {'+', {"+,-", "Switch Monsters", 16, 16, kWith}, kWith, &Stay<&NextMonster>},
+    {'-', {"-", "", 0, 0, kWith}, kWith, &Stay<&PreviousMonster>},
+    {keys::kEsc, {"ESC", "Quit", 18, 18, kWith}, kWith, &QuitMonsterOrEditor},
+}};
 
 // The menu and data panels and the header, as they are before each key is read.
 void DrawPanels(MonsterSession& session) {
   UiState& ui = session.ui;
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kMonsters));
   DotMenuPanel(ui, kPanelRows);
-  DrawMenuPanelItems(ui, kMonsterMenu, session.Loaded());
+  DrawMenuCommands<MonsterSession>(ui, kMonsterMenu, session.Loaded());
   DrawMonsterPanel(session);
 }
 
-// Runs one command; false when the editor is to be left.
-bool RunCommand(MonsterSession& session, std::uint8_t key) {
-  const bool loaded = session.Loaded();
-  switch (key) {
-    case keys::kF1: LoadMonster(session); break;
-    case keys::kF2: ShowRoster(session); break;
-    case keys::kF3: loaded ? EraseMonster(session) : AddMonster(session); break;
-    case keys::kF4: loaded ? SaveMonster(session) : FindMonster(session); break;
-    case keys::kF5:
-      if (loaded) {
-        WeaponScreen(session, 1);
-      } else {
-        MonsterMerger(session);
-        DrawMonsterEditor(session);
-      }
-      break;
-    case keys::kF6: WeaponScreen(session, 2); break;
-    case keys::kF7: ArmourScreen(session); break;
-    case keys::kF8: SuitScreen(session); break;
-    case keys::kF9: EquipmentScreen(session); break;
-    case keys::kF10: FindMonster(session); break;
-    case '+': StepMonster(session, +1); break;
-    case '-': StepMonster(session, -1); break;
-    case keys::kEsc:
-      if (!loaded) return false;
-      QuitMonster(session);
-      break;
-    default:
-      if (const auto* row = FindFieldRow(MonsterFieldTable(), key)) RunFieldCommand(session, *row);
-      break;
-  }
-  return true;
+// The file and its level counts are taken before the editor logs its entry.
+void OpenMonsterFile(MonsterSession& session) {
+  session.file = gamedata::OpenGameFile(session.GamePath(), common::kMonstersFileName, gamedata::kMonsterRecordSize);
+  session.counts = gamedata::ReadLevelCounts(session.file);
+  DrawEditorScreen(session.ui, kPanelRows);
+}
+
+// The level counts kept in memory go back to record 0 as the editor is left.
+void CloseMonsterFile(MonsterSession& session) {
+  gamedata::WriteLevelCounts(session.file, session.counts);
+  session.file.Close();
+  DrawEditorScreen(session.ui, kPanelRows);
 }
 
 }  // namespace
@@ -96,24 +91,18 @@ void DrawMonsterEditor(MonsterSession& session) {
   DrawPanels(session);
 }
 
-void MonsterEditor(ProgramContext& ctx) {
-  UiState& ui = ctx.ui;
-  // This editor always draws on 25 rows; its prompts and notices use row 24.
-  ScopedNormalLayout normalLayout(ui);
+void EditMonsters(ProgramContext& ctx) {
   MonsterSession session(ctx);
-  session.file = gamedata::OpenGameFile(ctx.GamePath(), common::kMonstersFileName, gamedata::kMonsterRecordSize);
-  session.counts = gamedata::ReadLevelCounts(session.file);
-  ui.dataChanged = false;
-  DrawMonsterEditor(session);
-  ctx.LogNews('S', "FUNCTION :[ Monster Editor Loaded");
-
-  while (RunCommand(session, ReadCommandKey(ui, AllowedKeys(session)))) DrawPanels(session);
-
-  gamedata::WriteLevelCounts(session.file, session.counts);
-  session.file.Close();
-  ctx.LogNews('S', " ");
-  DrawEditorScreen(ui, kPanelRows);
-  ui.dataChanged = false;
+  RunEditor(session, EditorFrame<MonsterSession>{
+                         .newsKind = 'S',
+                         .enteringNews = "FUNCTION :[ Monster Editor Loaded",
+                         .blankNewsOnLeaving = true,
+                         .menu = kMonsterMenu,
+                         .fields = MonsterFieldTable(),
+                         .draw = &DrawPanels,
+                         .prepare = &OpenMonsterFile,
+                         .close = &CloseMonsterFile,
+                     });
 }
 
 }  // namespace wardesk

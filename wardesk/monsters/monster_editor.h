@@ -3,11 +3,11 @@
 // erases monsters within their level blocks, and starts the monster merger; entered
 // with M from the main menu.
 #include "wardesk/monsters/monster_session.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
-void MonsterEditor(ProgramContext& ctx);
+void EditMonsters(ProgramContext& ctx);
 
 // The whole editor screen anew: title box, panels, header, menu and data panel.
 void DrawMonsterEditor(MonsterSession& session);

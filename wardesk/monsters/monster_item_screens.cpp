@@ -10,6 +10,7 @@
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/field_entry.h"
 #include "wardesk/toolkit/field_width.h"
+#include "wardesk/toolkit/item_choices.h"
 #include "wardesk/toolkit/key_codes.h"
 #include "wardesk/toolkit/paging.h"
 #include "wardesk/toolkit/panels.h"
@@ -24,17 +25,6 @@ using gamedata::MonsterRecord;
 constexpr int kPanelRows = 17;
 constexpr int kEquipmentPairsPerPage = 14;
 constexpr int kLastEquipment = 45;
-
-struct WeaponFields {
-  const MonsterRecord::S16& weapon;
-  const MonsterRecord::S16& ammunition;
-  const MonsterRecord::S16& rounds;
-};
-
-WeaponFields WeaponSlot(int slot) {
-  if (slot == 1) return {MonsterRecord::kWeapon1, MonsterRecord::kWeapon1Ammunition, MonsterRecord::kWeapon1Rounds};
-  return {MonsterRecord::kWeapon2, MonsterRecord::kWeapon2Ammunition, MonsterRecord::kWeapon2Rounds};
-}
 
 void WriteAt(UiState& ui, int column, int row, std::uint8_t colour, std::string_view text) {
   ui.con.GotoXY(column, row);
@@ -52,14 +42,14 @@ void WriteValueLine(UiState& ui, int column, int row, std::string_view lead, con
 std::string NameText(const common::NameTable& table, int index) { return std::string(common::NameOf(table, index)); }
 
 NumberPrompt Prompt(std::int32_t low, std::int32_t high, std::string_view prompt, std::string_view label) {
-  return {low, high, prompt, label, kMonsterPromptRow};
+  return {low, high, prompt, label, 0};
 }
 
 }  // namespace
 
 void WeaponScreen(MonsterSession& session, int slot) {
   UiState& ui = session.ui;
-  const WeaponFields fields = WeaponSlot(slot);
+  const WeaponSlot<MonsterRecord> fields = WeaponSlotOf<MonsterRecord>(slot);
   const std::string prompt = "Enter new value for Weapon #" + std::to_string(slot) + ", or <RETURN> to exit";
   for (;;) {
     MonsterRecord& monster = session.record;
@@ -77,15 +67,7 @@ void WeaponScreen(MonsterSession& session, int slot) {
     const EntryOutcome outcome = EnterByte(ui, Prompt(0, 26, prompt, "Weapon Number"), weapon);
     if (outcome == EntryOutcome::kEmpty) return;
     if (outcome != EntryOutcome::kAccepted) continue;
-    std::int16_t rounds = Get(monster, fields.rounds);
-    if (gamedata::WeaponCarriesRounds(weapon)) {
-      EnterInteger(ui, Prompt(0, 999, "Enter new value for Rounds (0..999)", "Rounds"), rounds);
-    } else {
-      rounds = 0;
-    }
-    Set(monster, fields.weapon, weapon);
-    Set(monster, fields.ammunition, static_cast<std::int16_t>(gamedata::AmmunitionForWeapon(weapon)));
-    Set(monster, fields.rounds, rounds);
+    ChooseWeapon(ui, monster, fields, weapon);
   }
 }
 
@@ -106,10 +88,7 @@ void ArmourScreen(MonsterSession& session) {
         EnterByte(ui, Prompt(0, 12, "Enter new value for Armor, or <RETURN> to exit", "Armor Number"), armour);
     if (outcome == EntryOutcome::kEmpty) return;
     if (outcome != EntryOutcome::kAccepted) continue;
-    std::int16_t hits = 0;
-    if (armour != 0) EnterInteger(ui, Prompt(0, 999, "Enter new value for Hits (0..999)", "Armor Hits"), hits);
-    Set(monster, MonsterRecord::kArmourHits, hits);
-    Set(monster, MonsterRecord::kArmour, armour);
+    ChooseArmour(ui, monster, armour);
   }
 }
 
@@ -163,7 +142,7 @@ void AddEquipment(MonsterSession& session, int usable) {
   int slot = 1;
   while (slot <= usable && Get(session.record, MonsterRecord::kEquipment, slot) != 0) ++slot;
   if (slot > usable) {
-    ShowNotice(ui, "All slots are full!  [R]emove equipment first!", kMonsterPromptRow);
+    ShowNotice(ui, "All slots are full!  [R]emove equipment first!", 0);
     return;
   }
   ListEquipment(ui);

@@ -32,21 +32,6 @@ constexpr std::array<std::string_view, 9> kIntroduction = {
     "new monster file.",
 };
 
-// A yes/no question at (column, row 24) in `colour`, the cursor shown; true for Y.
-bool AskAt(UiState& ui, int column, std::uint8_t colour, std::string_view question) {
-  ui.con.GotoXY(1, kMonsterPromptRow);
-  ui.con.ClrEol();
-  ui.con.GotoXY(column, kMonsterPromptRow);
-  ui.con.TextColor(colour);
-  ui.con.Write(question);
-  SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN");
-  SetCursorVisible(ui, false);
-  ui.con.GotoXY(1, kMonsterPromptRow);
-  ui.con.ClrEol();
-  return answer == 'Y';
-}
-
 bool ShowIntroduction(UiState& ui) {
   DrawMergerTitle(ui);
   ui.con.TextColor(console::kWhite);
@@ -54,7 +39,7 @@ bool ShowIntroduction(UiState& ui) {
     ui.con.GotoXY(31, 7 + static_cast<int>(line));
     ui.con.Write(kIntroduction[line]);
   }
-  return AskAt(ui, 6, console::kLightGreen, "Do you wish to proceed with the Monster Merger? (Y/N)  ]: ");
+  return AskQuestion(ui, "Do you wish to proceed with the Monster Merger? (Y/N)  ]: ", {.column = 6, .colour = console::kLightGreen});
 }
 
 struct SecondFile {
@@ -66,11 +51,11 @@ struct SecondFile {
 std::optional<SecondFile> ChooseSecondFile(UiState& ui) {
   for (;;) {
     const std::string name =
-        EnterText(ui, {"Input name of monster file to merge in", kFileNameLength, kMonsterPromptRow}, "");
+        EnterText(ui, {"Input name of monster file to merge in", kFileNameLength, 0}, "");
     if (name.empty()) return std::nullopt;
     fileio::RecordFile bytes;
     if (fileio::RecordFile::TryOpen(name, 1, fileio::RecordFile::Access::kReadOnly, bytes) != 0) {
-      ShowNotice(ui, fileio::OnDiskSpelling(name) + " was not found.", kMonsterPromptRow);
+      ShowNotice(ui, fileio::OnDiskSpelling(name) + " was not found.", 0);
       continue;
     }
     const std::uint32_t size = bytes.Count();
@@ -81,7 +66,7 @@ std::optional<SecondFile> ChooseSecondFile(UiState& ui) {
                       gamedata::MonsterRecord::kName) == gamedata::kTarnholdName) {
       return second;
     }
-    ShowNotice(ui, fileio::OnDiskSpelling(name) + " is not a valid monster file for merging!", kMonsterPromptRow);
+    ShowNotice(ui, fileio::OnDiskSpelling(name) + " is not a valid monster file for merging!", 0);
   }
 }
 
@@ -111,7 +96,7 @@ void MonsterMerger(MonsterSession& session) {
   const gamedata::LevelCounts sourceCounts = gamedata::ReadLevelCounts(second->file);
   ShowMergeSummary(ui, {"Monster Data File 2 : ", fileio::OnDiskSpelling(second->name), console::kLightBlue,
                         CountLevelZeroMonsters(second->file), sourceCounts});
-  if (!AskAt(ui, 10, console::kWhite, "Proceed with Monster File Merging? (Y/N)  ]: ")) return;
+  if (!AskQuestion(ui, "Proceed with Monster File Merging? (Y/N)  ]: ", {.column = 10, .colour = console::kWhite})) return;
 
   MergeResult result{CopyMonsterFile(session), session.counts, {}};
   MergeLevels(session, second->file, sourceCounts, result);
@@ -123,9 +108,9 @@ void MonsterMerger(MonsterSession& session) {
   ShowMergeSummary(ui, {"Merged Monster File : ", std::string(kMergedFileName), console::kLightMagenta,
                         result.image.LevelZeroMonsters(), result.counts});
   second->file.Close();
-  ui.con.GotoXY(1, kMonsterPromptRow);
+  ui.con.GotoXY(1, ui.PromptRow());
   ui.con.ClrEol();
-  ShowNotice(ui, "Press [ENTER] to continue", kMonsterPromptRow);
+  ShowNotice(ui, "Press [ENTER] to continue", 0);
 }
 
 }  // namespace wardesk

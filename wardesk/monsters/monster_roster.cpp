@@ -40,7 +40,7 @@ void ShowRoster(MonsterSession& session) {
   const bool changedBefore = ui.dataChanged;
   std::uint8_t level = 0;
   const EntryOutcome outcome =
-      EnterByte(ui, {0, gamedata::kTopMonsterLevel, "Enter Monster Level [0..6]", "Monster Level", kMonsterPromptRow},
+      EnterByte(ui, {0, gamedata::kTopMonsterLevel, "Enter Monster Level [0..6]", "Monster Level", 0},
                 level);
   // Choosing a level to list changes no monster.
   ui.dataChanged = changedBefore;

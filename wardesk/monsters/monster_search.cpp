@@ -15,7 +15,7 @@ namespace {
 constexpr int kSearchTextLength = 20;
 
 void ShowSearching(UiState& ui, const std::string& upperName) {
-  ui.con.GotoXY(1, kMonsterPromptRow);
+  ui.con.GotoXY(1, ui.PromptRow());
   ui.con.ClrEol();
   ui.con.TextColor(console::kWhite);
   ui.con.Write("SEARCHING .... [ " + upperName + " ]");
@@ -48,15 +48,15 @@ std::optional<int> SearchMonsters(MonsterSession& session, std::string_view text
 void FindMonster(MonsterSession& session) {
   UiState& ui = session.ui;
   const bool changedBefore = ui.dataChanged;
-  const std::string text = EnterText(ui, {"Enter search string ", kSearchTextLength, kMonsterPromptRow}, "");
+  const std::string text = EnterText(ui, {"Enter search string ", kSearchTextLength, 0}, "");
   // Typing the search text changes no monster.
   ui.dataChanged = changedBefore;
   if (text.empty()) return;
   const std::optional<int> found = SearchMonsters(session, text);
-  ui.con.GotoXY(1, kMonsterPromptRow);
+  ui.con.GotoXY(1, ui.PromptRow());
   ui.con.ClrEol();
   if (!found) {
-    ShowNotice(ui, "No monster was found to match that search string.", kMonsterPromptRow);
+    ShowNotice(ui, "No monster was found to match that search string.", 0);
     return;
   }
   MakeLoaded(session, *found, ReadMonster(session, *found));

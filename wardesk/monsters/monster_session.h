@@ -8,12 +8,9 @@
 #include "fileio/record_file.h"
 #include "gamedata/monster_file.h"
 #include "gamedata/monster_record.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
-
-// Every prompt and notice of the monster editor and the merger uses this row.
-inline constexpr int kMonsterPromptRow = 24;
 
 struct MonsterSession {
   using Record = gamedata::MonsterRecord;

@@ -72,14 +72,14 @@ void EditLines(MonsterSession& session, const LinesBox& box) {
     std::uint8_t line = 0;
     const EntryOutcome outcome = EnterByte(
         ui, {1, gamedata::kMonsterTextLineCount, " Enter which line you would like to change (1..4)", box.label,
-             kMonsterPromptRow},
+             0},
         line);
     // Choosing a line changes nothing yet; only a changed line counts.
     ui.dataChanged = changedBefore;
     if (outcome == EntryOutcome::kEmpty) break;
     if (outcome != EntryOutcome::kAccepted) continue;
     const std::string old = gamedata::Get(session.record, box.field, line);
-    const std::string typed = EnterText(ui, {"$", kLineLength, kMonsterPromptRow}, old);
+    const std::string typed = EnterText(ui, {"$", kLineLength, 0}, old);
     if (typed != old && typed != TrimBlanks(old)) gamedata::Set(session.record, box.field, typed, line);
   }
   DrawMonsterEditor(session);
@@ -91,7 +91,7 @@ void EditDescription(MonsterSession& session) { EditLines(session, kDescriptionB
 
 void EditTalk(MonsterSession& session) {
   if (gamedata::Get(session.record, MonsterRecord::kForm) != 0) {
-    ShowNotice(session.ui, "Beast monsters are not able to talk.", kMonsterPromptRow);
+    ShowNotice(session.ui, "Beast monsters are not able to talk.", 0);
     return;
   }
   EditLines(session, kTalkBox);

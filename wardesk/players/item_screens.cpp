@@ -4,7 +4,6 @@
 
 #include "common/name_tables.h"
 #include "console/colours.h"
-#include "gamedata/item_rules.h"
 #include "wardesk/players/screen_parts.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -19,17 +18,6 @@ using P = gamedata::PlayerRecord;
 constexpr int kLastWeapon = 26;
 constexpr int kLastArmour = 12;
 constexpr int kLastSuit = 3;
-
-struct WeaponFields {
-  const gamedata::NumberField<P, std::int16_t>& weapon;
-  const gamedata::NumberField<P, std::int16_t>& ammunition;
-  const gamedata::NumberField<P, std::int16_t>& rounds;
-};
-
-WeaponFields FieldsOfWeapon(int k) {
-  if (k == 1) return {P::kWeapon1, P::kWeapon1Ammunition, P::kWeapon1Rounds};
-  return {P::kWeapon2, P::kWeapon2Ammunition, P::kWeapon2Rounds};
-}
 
 void DrawWeapon(UiState& ui, int k, int weapon, int ammunition, int rounds) {
   console::Console& con = ui.con;
@@ -53,22 +41,15 @@ void DrawWeapon(UiState& ui, int k, int weapon, int ammunition, int rounds) {
 
 void WeaponScreen(PlayerSession& session, int k) {
   UiState& ui = session.ui;
-  const WeaponFields fields = FieldsOfWeapon(k);
+  const WeaponSlot<P> fields = WeaponSlotOf<P>(k);
   for (;;) {
-    std::int16_t rounds = Get(session.record, fields.rounds);
-    DrawWeapon(ui, k, Get(session.record, fields.weapon), Get(session.record, fields.ammunition), rounds);
+    DrawWeapon(ui, k, Get(session.record, fields.weapon), Get(session.record, fields.ammunition),
+               Get(session.record, fields.rounds));
     std::uint8_t weapon = 255;  // nothing entered
     const std::string prompt = "Enter new value for Weapon #" + std::to_string(k) + ", or <RETURN> to exit";
     if (EnterByte(ui, {0, kLastWeapon, prompt, "Weapon Number"}, weapon) != EntryOutcome::kAccepted) return;
     ui.dataChanged = true;
-    if (gamedata::WeaponCarriesRounds(weapon)) {
-      EnterInteger(ui, {0, 999, "Enter new value for Rounds (0..999)", "Rounds"}, rounds);
-    } else {
-      rounds = 0;
-    }
-    Set(session.record, fields.weapon, weapon);
-    Set(session.record, fields.ammunition, static_cast<std::int16_t>(gamedata::AmmunitionForWeapon(weapon)));
-    Set(session.record, fields.rounds, rounds);
+    ChooseWeapon(ui, session.record, fields, weapon);
   }
 }
 
@@ -91,10 +72,7 @@ void ArmourScreen(PlayerSession& session) {
       return;
     }
     ui.dataChanged = true;
-    std::int16_t hits = 0;
-    if (armour != 0) EnterInteger(ui, {0, 999, "Enter new value for Hits (0..999)", "Armor Hits"}, hits);
-    Set(session.record, P::kArmourHits, hits);
-    Set(session.record, P::kArmour, armour);
+    ChooseArmour(ui, session.record, armour);
   }
 }
 

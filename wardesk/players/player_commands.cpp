@@ -35,22 +35,6 @@ void WritePlayer(PlayerSession& session, int n, const PlayerRecord& player) {
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), player);
 }
 
-// A yes/no question at `column` of the prompt row in light red; `extra` keys answer no.
-bool AskAt(UiState& ui, int column, std::string_view question, std::string_view extra) {
-  const int row = ui.PromptRow();
-  ui.con.GotoXY(1, row);
-  ui.con.ClrEol();
-  ui.con.GotoXY(column, row);
-  ui.con.TextColor(console::kLightRed);
-  ui.con.Write(question);
-  SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(extra));
-  SetCursorVisible(ui, false);
-  ui.con.GotoXY(1, row);
-  ui.con.ClrEol();
-  return answer == 'Y';
-}
-
 void DrawRosterLine(UiState& ui, int row, int number, const PlayerRecord& player) {
   console::Console& con = ui.con;
   WriteRosterNumber(ui, 31, row, number);
@@ -141,34 +125,32 @@ void ShowRoster(PlayerSession& session) {
   const int pauseRow = ui.tallScreen ? 44 : 21;
   const int scanEnd = std::min(kRosterLastRecord, RecordsInFile(session) - 1);
 
-  int next = gamedata::kFirstPlayer;
-  for (;;) {
+  const auto startPage = [&] {
     DotDataPanel(ui, 0);
     con.TextColor(console::kLightGreen);
     con.GotoXY(36, headRow);
     con.Write("(Real Name)");
     con.GotoXY(55, headRow);
     con.Write("(Handle Name)");
-    int lines = 0;
-    while (next <= scanEnd && lines < pageLines) {
-      const PlayerRecord player = ReadPlayer(session, next);
-      if (!gamedata::IsFreeSlot(player)) DrawRosterLine(ui, firstRow + lines++, next, player);
-      ++next;
-    }
-    if (!ContinuePaging(ui, 38, pauseRow, next <= scanEnd)) return;
-  }
+  };
+  const auto drawLine = [&](int n, int row) {
+    const PlayerRecord player = ReadPlayer(session, n);
+    if (gamedata::IsFreeSlot(player)) return false;
+    DrawRosterLine(ui, row, n, player);
+    return true;
+  };
+  ShowPagedRoster(ui, {firstRow, pageLines, pauseRow}, {gamedata::kFirstPlayer, scanEnd}, startPage, drawLine);
 }
 
 void MakeNewPlayer(PlayerSession& session) {
-  const int last = std::min(gamedata::kLastPlayer, RecordsInFile(session) - 1);
-  for (int n = gamedata::kFirstPlayer; n <= last; ++n) {
-    if (gamedata::IsFreeSlot(ReadPlayer(session, n))) {
-      session.number = n;
-      session.onDisk = {};
-      gamedata::ClearPlayerRecord(session.record);
-      session.ui.dataChanged = true;
-      return;
-    }
+  const RecordRange slots{gamedata::kFirstPlayer, std::min(gamedata::kLastPlayer, RecordsInFile(session) - 1)};
+  const auto isFree = [&](int n) { return gamedata::IsFreeSlot(ReadPlayer(session, n)); };
+  if (const std::optional<int> n = FindFreeRecord(slots, isFree)) {
+    session.number = *n;
+    session.onDisk = {};
+    gamedata::ClearPlayerRecord(session.record);
+    session.ui.dataChanged = true;
+    return;
   }
   ShowNotice(session.ui, "All available slots for players are currently taken!", 0);
 }
@@ -199,8 +181,8 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
 
 void DeletePlayer(PlayerSession& session) {
   UiState& ui = session.ui;
-  if (!AskAt(ui, 10, "Are you sure you want to delete this player? (Y/N) ]: ",
-             keys::KeySet({keys::kEnter}))) {
+  if (!AskQuestion(ui, "Are you sure you want to delete this player? (Y/N) ]: ",
+                   {.column = 10, .alsoNo = keys::KeySet({keys::kEnter})})) {
     return;
   }
   const std::string handle = session.Handle();
@@ -230,15 +212,11 @@ void SwitchPlayer(PlayerSession& session, int step) {
     ShowNotice(session.ui, "(+) and (-) not available after player has been changed", 0);
     return;
   }
-  const int start = *session.number;
-  int n = start;
-  do {
-    n += step;
-    if (n > gamedata::kLastPlayer) n = gamedata::kFirstPlayer;
-    if (n < gamedata::kFirstPlayer) n = gamedata::kLastPlayer;
+  const auto taken = [&](int n) {
     session.record = ReadPlayer(session, n);
-  } while (n != start && gamedata::IsFreeSlot(session.record));
-  session.number = n;
+    return !gamedata::IsFreeSlot(session.record);
+  };
+  session.number = StepToRecord({gamedata::kFirstPlayer, gamedata::kLastPlayer}, *session.number, step, taken);
   session.onDisk = {.handle = session.Handle()};
 }
 

@@ -80,7 +80,8 @@ bool RunCommand(PlayerSession& session, std::uint8_t key) {
     case keys::kF7: ArmourScreen(session); return true;
     case keys::kF8: SuitScreen(session); return true;
     case keys::kF9: EquipmentScreen(session); return true;
-    case keys::kTab: session.statPage = session.statPage % 3 + 1; return true;
+    case keys::kTab: session.statPage = session.statPage % PageCount(kPlayerPanelLayout, static_cast<int>(PlayerFieldTable().size())) + 1;
+      return true;
     case '+': SwitchPlayer(session, 1); return true;
     case '-': SwitchPlayer(session, -1); return true;
     case keys::kEsc:
@@ -97,7 +98,7 @@ bool RunCommand(PlayerSession& session, std::uint8_t key) {
 
 }  // namespace
 
-void PlayerEditor(ProgramContext& ctx) {
+void EditPlayers(ProgramContext& ctx) {
   UiState& ui = ctx.ui;
   ScopedTallScreen tallScreen(ui);
   SetCursorVisible(ui, false);

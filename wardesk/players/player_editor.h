@@ -1,10 +1,10 @@
 #pragma once
 // The player editor: loads one player of "USERFILE.TN" at a time, lets the sysop change
 // any field and saves it; entered with P from the main menu.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
-void PlayerEditor(ProgramContext& ctx);
+void EditPlayers(ProgramContext& ctx);
 
 }  // namespace wardesk

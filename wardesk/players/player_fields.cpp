@@ -133,16 +133,6 @@ void RenameHandle(PlayerSession& s) {
   Set(s.record, P::kHandle, EnterText(s.ui, {.prompt = "Enter new Handle", .maxLength = 20}, s.Handle()));
 }
 
-void EnterHitPoints(PlayerSession& s) {
-  Enter(s, {-10, 99, "Enter new \"current\" Hit Points (-10..99)", "Hit Points"}, P::kHitPoints.spec);
-  Enter(s, {1, 99, "Enter new \"maximum\" Hit Points (1..99)", "Hit Points"}, P::kMaxHitPoints.spec);
-}
-
-void NextDisease(PlayerSession& s) {
-  s.ui.dataChanged = true;
-  const int disease = Get(s.record, P::kDisease);
-  Set(s.record, P::kDisease, disease >= 10 ? 0 : disease + 1);
-}
 
 // Two counts of which the first may not exceed the second; both become 0 when it does.
 void EnterPair(PlayerSession& s, const NumberPrompt& partAsk, const gamedata::NumberField<P, std::int16_t>& part,
@@ -185,13 +175,6 @@ void AskImplants(PlayerSession& s) {
       AskYesNo(s.ui, "Give this player a Mini-Galacticom implant?  (Y/N) ", 0) ? 1 : 0);
 }
 
-void EnterVaccines(PlayerSession& s) {
-  for (int k = 1; k <= gamedata::kVaccineCount; ++k) {
-    const std::string prompt = "Enter new vaccine #" + Num(k) + " dosage (0..99)";
-    Enter(s, {0, 99, prompt, "Vaccine Dosage"}, P::kVaccines.spec, k);
-  }
-}
-
 void AskInfluxUsed(PlayerSession& s) {
   s.ui.dataChanged = true;
   for (int k = 1; k <= gamedata::kInfluxCount; ++k) {
@@ -200,54 +183,48 @@ void AskInfluxUsed(PlayerSession& s) {
   }
 }
 
-void EnterInfluxDoses(PlayerSession& s) {
-  for (int k = 1; k <= gamedata::kInfluxCount; ++k) {
-    const std::string prompt = "Enter new dosage for Influx #" + Num(k) + " (0..10)";
-    Enter(s, {0, 10, prompt, "Influx Dosage"}, P::kInfluxDosage.spec, k);
-  }
-}
-
 constexpr std::array<Row, 36> kFields = {{
-    {'A', "Real Name  ]: ", Text(P::kRealName, "Enter new Real Name", 30, true)},
-    {'B', "Handle     ]: ", Custom<PlayerSession>{&RenameHandle}, [](const PlayerSession& s) { return s.Handle(); }},
-    {'C', "Password   ]: ", Text(P::kPassword, "Enter new Password", 10, true), &ShowPassword},
-    {'D', "Training   ]: ", Custom<PlayerSession>{&TrainingScreen}, &ShowTraining},
-    {'E', "Location   ]: ", Custom<PlayerSession>{&LocationScreen}, &ShowLocation},
-    {'F', "X-Coord    ]: ", Number(P::kXCoord, 2, 24, "Enter new value for X-Coord (2..24)", "X Location")},
-    {'G', "Y-Coord    ]: ", Number(P::kYCoord, 2, 29, "Enter new value for Y-Coord (2..29)", "Y Location")},
-    {'H', "Map Level  ]: ", Number(P::kMapLevel, 1, 5, "Enter new value for Map Level (1..5)", "Map Level")},
-    {'I', "Strength   ]: ", Number(P::kStrength, 1, 99, "Enter new value for Strength (1..99)", "Strength")
+    {"real_name", 'A', "Real Name  ]: ", Text(P::kRealName, "Enter new Real Name", 30, true)},
+    {"handle", 'B', "Handle     ]: ", Custom<PlayerSession>{&RenameHandle}, [](const PlayerSession& s) { return s.Handle(); }, nullptr, {P::kHandle.spec}},
+    {"password", 'C', "Password   ]: ", Text(P::kPassword, "Enter new Password", 10, true), &ShowPassword},
+    {"training", 'D', "Training   ]: ", Custom<PlayerSession>{&TrainingScreen}, &ShowTraining, nullptr, {P::kTraining.spec}},
+    {"location", 'E', "Location   ]: ", Custom<PlayerSession>{&LocationScreen}, &ShowLocation, nullptr, {P::kLocation.spec}},
+    {"x", 'F', "X-Coord    ]: ", Number(P::kXCoord, 2, 24, "Enter new value for X-Coord (2..24)", "X Location")},
+    {"y", 'G', "Y-Coord    ]: ", Number(P::kYCoord, 2, 29, "Enter new value for Y-Coord (2..29)", "Y Location")},
+    {"map_level", 'H', "Map Level  ]: ", Number(P::kMapLevel, 1, 5, "Enter new value for Map Level (1..5)", "Map Level")},
+    {"strength", 'I', "Strength   ]: ", Number(P::kStrength, 1, 99, "Enter new value for Strength (1..99)", "Strength")
                                 .AlsoInto(P::kStrengthCopy, CopyRule::kWhenChanged)},
-    {'J', "Dexterity  ]: ", Number(P::kDexterity, 1, 99, "Enter new value for Dexterity (1..99)", "Dexterity")
+    {"dexterity", 'J', "Dexterity  ]: ", Number(P::kDexterity, 1, 99, "Enter new value for Dexterity (1..99)", "Dexterity")
                                 .AlsoInto(P::kDexterityCopy, CopyRule::kWhenChanged)},
-    {'K', "Hit Pts    ]: ", Custom<PlayerSession>{&EnterHitPoints}, &ShowHitPoints},
-    {'L', "Exp. Pts   ]: ", Number(P::kExperience, 0, 2000000, "Enter new value for Experience", "Exp. Pts")},
-    {'M', "Level      ]: ", Number(P::kLevel, 0, 12, "Enter new value for Player Level (0..12)", "User Level")
+    {"hit_points", 'K', "Hit Pts    ]: ", Series<P>("", false, Number(P::kHitPoints, -10, 99, "Enter new \"current\" Hit Points (-10..99)", "Hit Points"),
+                                               Number(P::kMaxHitPoints, 1, 99, "Enter new \"maximum\" Hit Points (1..99)", "Hit Points")), &ShowHitPoints},
+    {"experience", 'L', "Exp. Pts   ]: ", Number(P::kExperience, 0, 2000000, "Enter new value for Experience", "Exp. Pts")},
+    {"level", 'M', "Level      ]: ", Number(P::kLevel, 0, 12, "Enter new value for Player Level (0..12)", "User Level")
                                 .AlsoInto(P::kLevelCopy, CopyRule::kAlways)},
-    {'N', "Kills      ]: ", Number(P::kKills, 0, 1000, "Enter new value for Kills (0..1000)", "Number of Kills")},
-    {'O', "Crystals   ]: ", Number(P::kCrystals, 0, 2000000, "Enter new value for Crystals", "Water Crystals")},
-    {'P', "Radiation  ]: ", Number(P::kRadiation, 0, 100, "Enter new value for Radiation (0..100)", "Radiation")},
-    {'Q', "Disease    ]: ", Custom<PlayerSession>{&NextDisease}, &ShowDisease},
-    {'R', "Accuracy % ]: ", Custom<PlayerSession>{&EnterHitsAndSwings}, &ShowAccuracy},
-    {'S', "Bravery  % ]: ", Custom<PlayerSession>{&EnterVictoriesAndFights}, &ShowBravery},
-    {'T', "Savings    ]: ", Number(P::kSavings, 0, 1000000, "Enter new value for Stored Crystals", "Crystals Stored")},
-    {'U', "Loans      ]: ", Custom<PlayerSession>{&LoanScreen}, &ShowLoans},
-    {'V', "Squadron # ]: ", Custom<PlayerSession>{&SquadronScreen}, &ShowSquadron},
-    {'W', "Menus Mode ]: ", Flip(P::kExpertMenus), &ShowExpertMenus},
-    {'X', "Fight Mode ]: ", Flip(P::kActionCombat), &ShowFightMode},
-    {'Y', "Text Delay ]: ", Number(P::kTextDelay, 0, 9999, "Enter new value for Text Delay", "Text Delay")},
-    {'Z', "Scanner    ]: ", Flip(P::kStationaryScanner), &ShowScanner},
-    {'0', "Sex Type   ]: ", Flip(P::kFemale), &ShowSex},
-    {'1', "Plays Today]: ", Number(P::kPlaysToday, 0, 255, "Enter new value of Plays Today (0..255)", "Plays Today")},
-    {'2', "Land Moves ]: ", Number(P::kLandMoves, 0, 255, "Enter new value of Land Moves (0..255)", "Land Moves")},
-    {'3', "Games Room ]: ", Number(P::kGamesPlayed, 0, 100, "Enter new value of Games played in Games Room (0..100)",
+    {"kills", 'N', "Kills      ]: ", Number(P::kKills, 0, 1000, "Enter new value for Kills (0..1000)", "Number of Kills")},
+    {"crystals", 'O', "Crystals   ]: ", Number(P::kCrystals, 0, 2000000, "Enter new value for Crystals", "Water Crystals")},
+    {"radiation", 'P', "Radiation  ]: ", Number(P::kRadiation, 0, 100, "Enter new value for Radiation (0..100)", "Radiation")},
+    {"disease", 'Q', "Disease    ]: ", StepThrough(P::kDisease, 11), &ShowDisease},  // 0..10, then "None"
+    {"accuracy", 'R', "Accuracy % ]: ", Custom<PlayerSession>{&EnterHitsAndSwings}, &ShowAccuracy, nullptr, {P::kHits.spec, P::kSwings.spec}},
+    {"bravery", 'S', "Bravery  % ]: ", Custom<PlayerSession>{&EnterVictoriesAndFights}, &ShowBravery, nullptr, {P::kVictories.spec, P::kTotalFights.spec}},
+    {"savings", 'T', "Savings    ]: ", Number(P::kSavings, 0, 1000000, "Enter new value for Stored Crystals", "Crystals Stored")},
+    {"loans", 'U', "Loans      ]: ", Custom<PlayerSession>{&LoanScreen}, &ShowLoans, nullptr, {P::kLoans.spec}},
+    {"squadron", 'V', "Squadron # ]: ", Custom<PlayerSession>{&SquadronScreen}, &ShowSquadron, nullptr, {P::kSquadron.spec}},
+    {"menus", 'W', "Menus Mode ]: ", Flip(P::kExpertMenus), &ShowExpertMenus},
+    {"fight_mode", 'X', "Fight Mode ]: ", Flip(P::kActionCombat), &ShowFightMode},
+    {"text_delay", 'Y', "Text Delay ]: ", Number(P::kTextDelay, 0, 9999, "Enter new value for Text Delay", "Text Delay")},
+    {"scanner", 'Z', "Scanner    ]: ", Flip(P::kStationaryScanner), &ShowScanner},
+    {"sex", '0', "Sex Type   ]: ", Flip(P::kFemale), &ShowSex},
+    {"plays_today", '1', "Plays Today]: ", Number(P::kPlaysToday, 0, 255, "Enter new value of Plays Today (0..255)", "Plays Today")},
+    {"land_moves", '2', "Land Moves ]: ", Number(P::kLandMoves, 0, 255, "Enter new value of Land Moves (0..255)", "Land Moves")},
+    {"games_played", '3', "Games Room ]: ", Number(P::kGamesPlayed, 0, 100, "Enter new value of Games played in Games Room (0..100)",
                                    "Games Played")},
-    {'4', "Quote      ]: ", Custom<PlayerSession>{&EnterQuote}, &ShowQuote},
-    {'5', "Implants   ]: ", Custom<PlayerSession>{&AskImplants}, &ShowImplants},
-    {'6', "Vaccines   ]: ", Custom<PlayerSession>{&EnterVaccines}, &ShowVaccines},
-    {'7', "Flux Used  ]: ", Custom<PlayerSession>{&AskInfluxUsed}, &ShowInfluxUsed},
-    {'8', "Flux Doses ]: ", Custom<PlayerSession>{&EnterInfluxDoses}, &ShowInfluxDoses},
-    {'9', "Last Login ]: ", Custom<PlayerSession>{&LastLoginScreen}, &ShowLastLogin},
+    {"quote", '4', "Quote      ]: ", Custom<PlayerSession>{&EnterQuote}, &ShowQuote, nullptr, {P::kQuote.spec}},
+    {"implants", '5', "Implants   ]: ", Custom<PlayerSession>{&AskImplants}, &ShowImplants, nullptr, {P::kTrikorderImplant.spec, P::kGalacticomImplant.spec}},
+    {"vaccines", '6', "Vaccines   ]: ", ForEachElement(Number(P::kVaccines, 0, 99, "Enter new vaccine #{} dosage (0..99)", "Vaccine Dosage"), false), &ShowVaccines},
+    {"influx_used", '7', "Flux Used  ]: ", Custom<PlayerSession>{&AskInfluxUsed}, &ShowInfluxUsed, nullptr, {P::kInfluxUsed.spec}},
+    {"influx_doses", '8', "Flux Doses ]: ", ForEachElement(Number(P::kInfluxDosage, 0, 10, "Enter new dosage for Influx #{} (0..10)", "Influx Dosage"), false), &ShowInfluxDoses},
+    {"last_login", '9', "Last Login ]: ", Custom<PlayerSession>{&LastLoginScreen}, &ShowLastLogin, nullptr, {P::kLastDay.spec, P::kLastHour.spec}},
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "fileio/record_file.h"
 #include "gamedata/player_record.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

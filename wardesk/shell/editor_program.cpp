@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "common/console_sink/console_configuration_sink.h"
 #include "common/day_count.h"
 #include "console/colours.h"
 #include "fileio/exit_codes.h"
@@ -52,11 +53,10 @@ void EditorMain(ProgramContext& ctx) {
   console::Console& con = ui.con;
 
   ctx.mapGrid = std::make_unique<maps::MapGrid>();
-  ctx.baseList.assign(kBaseListEntries, {});
   ctx.today = common::TodayNumber(con.Today());
-  ctx.indoorMap = false;
 
-  common::ReadConfiguration(con, ctx.args, common::ConfigReader::kEditor, ctx.config);
+  common::ConsoleConfigurationSink configSink(con);
+  common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kEditor, ctx.config);
   // Before any game file is read: a save a crash left unfinished is rolled back first.
   ctx.journal.Open(ctx.GamePath(), "wardesk");
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
@@ -73,7 +73,6 @@ void EditorMain(ProgramContext& ctx) {
   SetCursorVisible(ui, false);
   ShowTitleScreen(ctx);
   DrawBaseScreen(ctx);
-  ctx.currentLevel = 0;
   CheckGameFiles(ctx);
 
   ctx.LogNews('D', "");

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "fileio/run_time_error.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

@@ -54,7 +54,6 @@ void ExitReport(ProgramContext& ctx, int exitCode, bool runTimeError) {
   con.TextColor(kWhite);
   con.TextBackground(kBlack);
   ctx.mapGrid.reset();
-  ctx.baseList = {};
 
   if (runTimeError) {
     ReportRunTimeError(con, exitCode);

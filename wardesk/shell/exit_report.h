@@ -1,7 +1,7 @@
 #pragma once
 // The exit handler: runs once at every end of the program and turns a halt code or a
 // run-time error into its message.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

@@ -28,11 +28,11 @@ struct MainMenuCommand {
 };
 
 constexpr std::array<MainMenuCommand, 6> kMainMenu = {{
-    {'B', "Base Editor", &BaseEditor},
-    {'M', "Monster Editor", &MonsterEditor},
-    {'P', "Player Editor", &PlayerEditor},
-    {'T', "Terrain Editor", &MapEditor},
-    {'W', "Wastelands Editor", &WastelandEditor},
+    {'B', "Base Editor", &EditBases},
+    {'M', "Monster Editor", &EditMonsters},
+    {'P', "Player Editor", &EditPlayers},
+    {'T', "Terrain Editor", &EditMaps},
+    {'W', "Wastelands Editor", &EditWasteland},
     {'N', {}, nullptr},
 }};
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: the base screen's left panel lists the five editors and the way out.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

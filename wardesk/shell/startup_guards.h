@@ -3,7 +3,7 @@
 // penalty) and the missing-files check. Each returns when the editor may go on and
 // otherwise ends the program through fileio::Halt with exit code 0. The clock guard is
 // part of the day count (common/day_count.h).
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The animated title screen shown once at start-up.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 

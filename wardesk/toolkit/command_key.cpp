@@ -77,17 +77,24 @@ void ShowNotice(UiState& ui, std::string_view text, int row) {
   ClearRow(ui, row);
 }
 
-bool AskYesNo(UiState& ui, std::string_view question, int row) {
+bool AskQuestion(UiState& ui, std::string_view question, const QuestionOptions& options) {
   Console& con = ui.con;
-  row = ui.ResolveRow(row);
+  const int row = ui.ResolveRow(options.row);
   ClearRow(ui, row);
-  con.TextColor(kLightRed);
+  if (options.column != 1) con.GotoXY(options.column, row);
+  con.TextColor(options.colour);
   con.Write(question);
   SetCursorVisible(ui, true);
-  const std::uint8_t answer = ReadCommandKey(ui, "YN");
+  const std::uint8_t answer = ReadCommandKey(ui, "YN" + std::string(options.alsoNo));
   SetCursorVisible(ui, false);
   ClearRow(ui, row);
   return answer == 'Y';
 }
+
+bool AskYesNo(UiState& ui, std::string_view question, int row) {
+  return AskQuestion(ui, question, {.row = row});
+}
+
+void ClearPromptRow(UiState& ui) { ClearRow(ui, ui.PromptRow()); }
 
 }  // namespace wardesk

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/key_event.h"
 #include "wardesk/toolkit/ui_state.h"
 
@@ -21,7 +22,22 @@ std::uint8_t ReadCommandKey(UiState& ui, std::string_view allowed);
 // left for the next read.
 void ShowNotice(UiState& ui, std::string_view text, int row);
 
+// Where and how a yes/no question is asked.
+struct QuestionOptions {
+  int column = 1;
+  std::uint8_t colour = console::kLightRed;
+  std::string_view alsoNo = {};  // further key codes that answer no (Enter, on some questions)
+  int row = 0;                // 0: the prompt row
+};
+
+// A yes/no question: its row cleared, the question written, the cursor shown while the
+// answer is read, the row cleared again; true for Y.
+bool AskQuestion(UiState& ui, std::string_view question, const QuestionOptions& options);
+
 // A yes/no question in light red on `row` (0: the prompt row); true for Y.
 bool AskYesNo(UiState& ui, std::string_view question, int row);
+
+// Clears the prompt row.
+void ClearPromptRow(UiState& ui);
 
 }  // namespace wardesk

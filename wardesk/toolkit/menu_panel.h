@@ -27,8 +27,15 @@ struct MenuPanelItem {
 inline constexpr int kMenuKeyColumn = 3;
 inline constexpr int kMenuLabelColumn = 9;
 
+// Whether an item shown by `shown` is shown in the current state.
+bool MenuItemShown(MenuShown shown, bool recordLoaded, bool tallScreen);
+
 // Writes the items that are shown in the current state with WriteMenuItem, the labels
 // lined up at kMenuLabelColumn.
 void DrawMenuPanelItems(UiState& ui, std::span<const MenuPanelItem> items, bool recordLoaded);
+
+// An item whose command cannot run now but whose key still answers: the key in light
+// grey between yellow brackets, the gap in dark grey dots, the label in green.
+void DrawDimmedMenuItem(UiState& ui, const MenuPanelItem& item);
 
 }  // namespace wardesk

@@ -1,5 +1,6 @@
 #include "wardesk/wasteland/wasteland_editor.h"
 
+#include <array>
 #include <string>
 
 #include "gamedata/wasteland_files.h"
@@ -12,23 +13,21 @@ namespace {
 
 constexpr int kPanelRows = 17;
 
-void DrawMenu(UiState& ui) {
+void SaveWasteland(WastelandSession& session);
+bool Quit(WastelandSession& session);
+
+constexpr std::array<MenuCommand<WastelandSession>, 2> kWastelandMenu = {{
+    {keys::kF4, {"F4", "Save Changes", 5, 5, MenuShown::kAlways}, MenuShown::kAlways, &Stay<&SaveWasteland>},
+    {keys::kEsc, {"ESC", "Quit", 7, 7, MenuShown::kAlways}, MenuShown::kAlways, &Quit},
+}};
+
+void DrawPanels(WastelandSession& session) {
+  UiState& ui = session.ui;
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kWasteland));
   DotMenuPanel(ui, kPanelRows);
-  WriteMenuItem(ui, 3, 5, 2, "F4", "Save Changes");
-  WriteMenuItem(ui, 3, 7, 1, "ESC", "Quit");
-}
-
-void ShowWastelandValues(WastelandSession& session) {
-  UiState& ui = session.ui;
+  DrawMenuCommands<WastelandSession>(ui, kWastelandMenu, true);
   DotDataPanel(ui, kPanelRows);
-  const auto table = WastelandFieldTable();
-  const auto rows = WastelandFieldRows();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    ui.con.GotoXY(kWastelandKeyColumn, rows[i]);
-    WriteKeyLabel(ui, std::string(1, table[i].key));
-    ShowTextField(ui, kWastelandCaptionColumn, rows[i], table[i].caption, ShownValue(session, table[i]));
-  }
+  DrawFieldPanel(session, WastelandFieldTable(), kWastelandPanelLayout, 1);
 }
 
 // Both files are replaced whole; a failure leaves each of them old or new, is reported
@@ -38,55 +37,48 @@ void SaveWasteland(WastelandSession& session) {
   const int error = gamedata::TrySaveWastelandFiles(session.ctx.GamePath(), session.record, session.control);
   if (error != 0) {
     ShowNotice(ui, "The wasteland files could not be saved (error " + std::to_string(error) + ")!",
-               kWastelandPromptRow);
+               0);
     return;
   }
   session.ctx.LogNews('N', "Wasteland modifications saved to disk");
   session.ctx.ship = session.record;
   ui.dataChanged = false;
-  ShowNotice(ui, "Wastelands Information has been saved to disk!", kWastelandPromptRow);
+  ShowNotice(ui, "Wastelands Information has been saved to disk!", 0);
 }
 
-// Runs one command; false when the editor is to be left.
-bool RunCommand(WastelandSession& session, std::uint8_t key) {
+// Leaving with unsaved changes asks first; N stays.
+bool Quit(WastelandSession& session) {
   UiState& ui = session.ui;
-  switch (key) {
-    case keys::kF4: SaveWasteland(session); return true;
-    case keys::kEsc:
-      return ui.dataChanged &&
-             !AskYesNo(ui, "The current settings have not been saved!  Do you want to quit? (Y/N)  ]: ",
-                       kWastelandPromptRow);
-    default:
-      if (const auto* row = FindFieldRow(WastelandFieldTable(), key)) RunFieldCommand(session, *row);
-      return true;
+  return ui.dataChanged &&
+         !AskYesNo(ui, "The current settings have not been saved!  Do you want to quit? (Y/N)  ]: ", 0);
+}
+
+// Both files are read whole; a failure is reported and leaves the editor at once.
+bool LoadWasteland(WastelandSession& session) {
+  const int error = gamedata::TryLoadWastelandFiles(session.ctx.GamePath(), session.record, session.control);
+  if (error != 0) {
+    ShowNotice(session.ui, "The wasteland files could not be read (error " + std::to_string(error) + ")!", 0);
+    return false;
   }
+  // The program's ship record is the one on disk; edits reach it only when saved, so a
+  // change the sysop leaves unsaved is not written when the program ends.
+  session.ctx.ship = session.record;
+  return true;
 }
 
 }  // namespace
 
-void WastelandEditor(ProgramContext& ctx) {
-  UiState& ui = ctx.ui;
-  ScopedNormalLayout normalLayout(ui);
-  ui.dataChanged = false;
-  ctx.LogNews('N', "FUNCTION :[ Editing Wasteland/Control Files");
-
+void EditWasteland(ProgramContext& ctx) {
   WastelandSession session(ctx);
-  const int error = gamedata::TryLoadWastelandFiles(ctx.GamePath(), session.record, session.control);
-  if (error != 0) {
-    ShowNotice(ui, "The wasteland files could not be read (error " + std::to_string(error) + ")!",
-               kWastelandPromptRow);
-    return;
-  }
-  // The program's ship record is the one on disk; edits reach it only when saved, so a
-  // change the sysop leaves unsaved is not written when the program ends.
-  ctx.ship = session.record;
-
-  DrawMenu(ui);
-  const std::string allowed = keys::KeySet({keys::kF4, keys::kEsc}) + FieldKeys(WastelandFieldTable());
-  do {
-    ShowWastelandValues(session);
-  } while (RunCommand(session, ReadCommandKey(ui, allowed)));
-  ui.dataChanged = false;
+  RunEditor(session, EditorFrame<WastelandSession>{
+                         .newsKind = 'N',
+                         .enteringNews = "FUNCTION :[ Editing Wasteland/Control Files",
+                         .blankNewsOnLeaving = false,
+                         .menu = kWastelandMenu,
+                         .fields = WastelandFieldTable(),
+                         .draw = &DrawPanels,
+                         .open = &LoadWasteland,
+                     });
 }
 
 }  // namespace wardesk

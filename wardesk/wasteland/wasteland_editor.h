@@ -1,10 +1,10 @@
 #pragma once
 // The wasteland editor: the world-wide settings of "SHIP.TN" and "CONTROL.TN" on one
 // values screen; entered with W from the main menu.
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
 
-void WastelandEditor(ProgramContext& ctx);
+void EditWasteland(ProgramContext& ctx);
 
 }  // namespace wardesk

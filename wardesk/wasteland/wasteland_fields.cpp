@@ -18,8 +18,6 @@ using C = gamedata::ControlRecord;
 using S = gamedata::ShipRecord;
 using Row = FieldRow<WastelandSession>;
 
-constexpr int kRow = kWastelandPromptRow;
-
 // The keys of the prison cells: the equipment numbers the editor writes.
 constexpr std::uint8_t kRedKey = 14, kBlueKey = 15, kGreenKey = 16;
 
@@ -38,7 +36,6 @@ std::string ShowPlace(const WastelandSession& s) {
 std::string ShowGate(const WastelandSession& s) { return Get(s.record, S::kPrisonGate) == 1 ? "Blown" : "In Tact"; }
 std::string ShowLaunchCode(const WastelandSession& s) { return gamedata::LaunchCodeText(s.record); }
 std::string ShowTarnholdItem(const WastelandSession& s) { return std::string(Equipment(Get(s.control, C::kTarnholdItem))); }
-std::string ShowPrisonMap(const WastelandSession& s) { return Num(Get(s.control, C::kPrisonMap)); }
 
 // The first letter of each key's item name, each followed by ",".
 std::string ShowCellKeys(const WastelandSession& s) {
@@ -57,38 +54,21 @@ std::string ShowOracleMonsters(const WastelandSession& s) {
 
 // ---- Commands with logic of their own ----
 
-constexpr std::array<std::string_view, 4> kPlaceNames = {"Cyclone #1", "Cyclone #2", "Oracle", "Aurora"};
-
 // The three coordinates of one place, one after the other; the record counts as changed
 // afterwards whatever was entered.
-template <int Place>
-void EnterPlace(WastelandSession& s) {
-  const std::string name(kPlaceNames[Place - 1]);
-  const std::string askX = "Enter new value for X Coordinate of " + name + " (2..24)";
-  const std::string askY = "Enter new value for Y Coordinate of " + name + " (2..29)";
-  const std::string askLevel = "Enter new value for Map Level of " + name + " (1..5)";
-  EnterNumberField(s.ui, {2, 24, askX, "X Coordinate", kRow}, s.record.bytes, S::kPlaceX.spec, Place);
-  EnterNumberField(s.ui, {2, 29, askY, "Y Coordinate", kRow}, s.record.bytes, S::kPlaceY.spec, Place);
-  EnterNumberField(s.ui, {1, 5, askLevel, "Map Level", kRow}, s.record.bytes, S::kPlaceLevel.spec, Place);
-  s.ui.dataChanged = true;
+constexpr NumberSeries<S> Place(int place, std::string_view name) {
+  return Series<S>(name, true,
+                   Number(S::kPlaceX, 2, 24, "Enter new value for X Coordinate of {} (2..24)", "X Coordinate").Element(place),
+                   Number(S::kPlaceY, 2, 29, "Enter new value for Y Coordinate of {} (2..29)", "Y Coordinate").Element(place),
+                   Number(S::kPlaceLevel, 1, 5, "Enter new value for Map Level of {} (1..5)", "Map Level").Element(place));
 }
 
 // Five characters from five blanks: an entry of blanks only, or none, keeps the code.
 void EnterLaunchCode(WastelandSession& s) {
   const std::string code =
-      EnterText(s.ui, {.prompt = "Enter the new launch code for the missile silos (5 chars)", .maxLength = 5, .row = kRow},
+      EnterText(s.ui, {.prompt = "Enter the new launch code for the missile silos (5 chars)", .maxLength = 5, .row = 0},
                 "     ");
   if (!code.empty()) gamedata::SetLaunchCode(s.record, code);
-}
-
-void EnterTarnholdItem(WastelandSession& s) {
-  EnterNumberField(s.ui, {1, 45, "Enter the new Equipment Number to draw out Tarnhold to fight (1..45)", "Equipment Number", kRow},
-                   s.control.bytes, C::kTarnholdItem.spec);
-}
-
-void EnterPrisonMap(WastelandSession& s) {
-  EnterNumberField(s.ui, {1, 3, "Enter the new value for the Map Number to use (1..3)", "Map Number", kRow},
-                   s.control.bytes, C::kPrisonMap.spec);
 }
 
 // R, B or G for each cell A to I; Enter keeps the cell's key as it is.
@@ -96,7 +76,7 @@ void EnterKeyColours(WastelandSession& s) {
   UiState& ui = s.ui;
   console::Console& con = ui.con;
   for (int cell = 1; cell <= gamedata::kPrisonCellCount; ++cell) {
-    con.GotoXY(1, kRow);
+    con.GotoXY(1, ui.PromptRow());
     con.ClrEol();
     con.TextColor(console::kWhite);
     con.Write("Enter the color of key for Prison Cell " + std::string(1, static_cast<char>('A' + cell - 1)) +
@@ -109,42 +89,46 @@ void EnterKeyColours(WastelandSession& s) {
     if (key == 'G') Set(s.control, C::kCellKeys, kGreenKey, cell);
     ui.dataChanged = true;
   }
-  con.GotoXY(1, kRow);
+  con.GotoXY(1, ui.PromptRow());
   con.ClrEol();
 }
 
-void EnterOracleMonsters(WastelandSession& s) {
-  for (int level = 1; level <= gamedata::kOracleLevelCount; ++level) {
-    const std::string prompt = "Enter the Monster # on Level " + Num(level) + " who reveals the Oracle (11..300) ]: ";
-    EnterNumberField(s.ui, {11, 300, prompt, "Monster Number", kRow}, s.control.bytes, C::kOracleMonsters.spec, level);
-    s.ui.dataChanged = true;
-  }
-}
-
 constexpr std::array<Row, 13> kFields = {{
-    {'A', "Cyclone #1    ]: ", Custom<WastelandSession>{&EnterPlace<gamedata::kCyclone1>}, &ShowPlace<gamedata::kCyclone1>},
-    {'B', "Cyclone #2    ]: ", Custom<WastelandSession>{&EnterPlace<gamedata::kCyclone2>}, &ShowPlace<gamedata::kCyclone2>},
-    {'C', "Oracle Coords ]: ", Custom<WastelandSession>{&EnterPlace<gamedata::kOracle>}, &ShowPlace<gamedata::kOracle>},
-    {'D', "Aurora Coords ]: ", Custom<WastelandSession>{&EnterPlace<gamedata::kAurora>}, &ShowPlace<gamedata::kAurora>},
-    {'E', "Prison Hounds ]: ", Number(S::kPrisonHounds, 0, 99, "Enter the number of Prison Hounds (0..99)", "Prison Hounds")},
-    {'F', "Prison Gate   ]: ", Flip(S::kPrisonGate), &ShowGate},
-    {'G', "Maint Date    ]: ",
+    {"cyclone1", 'A', "Cyclone #1    ]: ", Place(gamedata::kCyclone1, "Cyclone #1"), &ShowPlace<gamedata::kCyclone1>},
+    {"cyclone2", 'B', "Cyclone #2    ]: ", Place(gamedata::kCyclone2, "Cyclone #2"), &ShowPlace<gamedata::kCyclone2>},
+    {"oracle", 'C', "Oracle Coords ]: ", Place(gamedata::kOracle, "Oracle"), &ShowPlace<gamedata::kOracle>},
+    {"aurora", 'D', "Aurora Coords ]: ", Place(gamedata::kAurora, "Aurora"), &ShowPlace<gamedata::kAurora>},
+    {"prison_hounds", 'E', "Prison Hounds ]: ",
+     Number(S::kPrisonHounds, 0, 99, "Enter the number of Prison Hounds (0..99)", "Prison Hounds"), nullptr, nullptr, {},
+     true},
+    {"prison_gate", 'F', "Prison Gate   ]: ", Flip(S::kPrisonGate), &ShowGate},
+    {"maintenance_date", 'G', "Maint Date    ]: ",
      Number(S::kMaintenanceDate, 0, 31, "Enter the new value for the Maintenance Date (0..31)", "Maintenance Date")},
-    {'H', "Init Days     ]: ",
+    {"days_since_reset", 'H', "Init Days     ]: ",
      Number(S::kDaysSinceReset, 0, 999, "Enter the amount of days since the game was reset/initialized (0..999)",
             "Start Attack")},
-    {'I', "Missile Code  ]: ", Custom<WastelandSession>{&EnterLaunchCode}, &ShowLaunchCode},
-    {'J', "Tarnhold Item ]: ", Custom<WastelandSession>{&EnterTarnholdItem}, &ShowTarnholdItem},
-    {'K', "Prison Map #  ]: ", Custom<WastelandSession>{&EnterPrisonMap}, &ShowPrisonMap},
-    {'L', "Prison Keys   ]: ", Custom<WastelandSession>{&EnterKeyColours}, &ShowCellKeys},
-    {'M', "Oracle Talks  ]: ", Custom<WastelandSession>{&EnterOracleMonsters}, &ShowOracleMonsters},
+    // Five characters from five blanks, spread over the code's bytes.
+    {"launch_code", 'I', "Missile Code  ]: ", Custom<WastelandSession>{&EnterLaunchCode}, &ShowLaunchCode, nullptr,
+     {S::kLaunchCode.spec}, true},
+    {"tarnhold_item", 'J', "Tarnhold Item ]: ",
+     ControlNumber<S>(C::kTarnholdItem, 1, 45, "Enter the new Equipment Number to draw out Tarnhold to fight (1..45)",
+                      "Equipment Number"),
+     &ShowTarnholdItem},
+    {"prison_map", 'K', "Prison Map #  ]: ",
+     ControlNumber<S>(C::kPrisonMap, 1, 3, "Enter the new value for the Map Number to use (1..3)", "Map Number")},
+    // A key question per cell, answered R, G or B.
+    {"prison_keys", 'L', "Prison Keys   ]: ", Custom<WastelandSession>{&EnterKeyColours}, &ShowCellKeys, nullptr, {},
+     false, C::kCellKeys.spec},
+    {"oracle_talks", 'M', "Oracle Talks  ]: ",
+     ForEachElement(ControlNumber<S>(C::kOracleMonsters, 11, 300,
+                                     "Enter the Monster # on Level {} who reveals the Oracle (11..300) ]: ",
+                                     "Monster Number"),
+                    true),
+     &ShowOracleMonsters},
 }};
-
-constexpr std::array<int, 13> kRows = {5, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 19};
 
 }  // namespace
 
 std::span<const FieldRow<WastelandSession>> WastelandFieldTable() { return kFields; }
-std::span<const int> WastelandFieldRows() { return kRows; }
 
 }  // namespace wardesk

@@ -1,6 +1,5 @@
 #pragma once
-// The wasteland editor's commands A to M, the values screen's rows they sit on, and the
-// values as the screen shows them.
+// The wasteland editor's commands A to M as one table, from which its values screen is drawn.
 #include <span>
 
 #include "wardesk/toolkit/field_table.h"
@@ -10,10 +9,7 @@ namespace wardesk {
 
 std::span<const FieldRow<WastelandSession>> WastelandFieldTable();
 
-// The screen row of each line of WastelandFieldTable(), in the same order.
-std::span<const int> WastelandFieldRows();
-
-inline constexpr int kWastelandKeyColumn = 31;
-inline constexpr int kWastelandCaptionColumn = 35;
+// One page from row 5, the key at column 31 and the caption at 35.
+inline constexpr PanelLayout kWastelandPanelLayout{5, 5, 17, 31, 35};
 
 }  // namespace wardesk

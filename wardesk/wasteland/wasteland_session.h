@@ -3,12 +3,9 @@
 // read from their files, edited in memory until they are saved.
 #include "gamedata/control_record.h"
 #include "gamedata/ship_record.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace wardesk {
-
-// The wasteland editor keeps the 25-row layout: every prompt and notice is on row 24.
-inline constexpr int kWastelandPromptRow = 24;
 
 struct WastelandSession {
   using Record = gamedata::ShipRecord;

@@ -1,8 +1,7 @@
 #pragma once
 // The editor's program-wide state: the toolkit's shared state, the configuration, the
 // ship record held from start-up to the final write-back, the news log, today's day
-// number, and the memory the map and base editors use.
-#include <array>
+// number, and the map buffer taken at start-up.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,9 +17,6 @@
 
 namespace wardesk {
 
-inline constexpr std::size_t kBaseListEntries = 400;
-inline constexpr std::size_t kBaseListEntrySize = 13;
-
 struct ProgramContext {
   ProgramContext(console::Console& console, std::vector<std::string> arguments)
       : ui(console), args(std::move(arguments)) {}
@@ -33,10 +29,7 @@ struct ProgramContext {
   gamedata::ShipRecord shipAsLoaded;  // written back only when `ship` differs from it
   std::optional<gamedata::NewsLog> news;  // open once the log's records are counted
   std::int16_t today = 0;
-  bool indoorMap = false;
-  int currentLevel = 0;
   std::unique_ptr<maps::MapGrid> mapGrid;                              // taken at start-up
-  std::vector<std::array<std::uint8_t, kBaseListEntrySize>> baseList;  // taken at start-up
 
   const std::string& GamePath() const { return config.gamePath; }
   void LogNews(char kind, std::string_view text) { news->LogNews(kind, text); }
