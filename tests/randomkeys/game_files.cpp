@@ -76,6 +76,9 @@ PreparedGame::PreparedGame(std::string dir, const std::function<void(const std::
 }
 
 void PreparedGame::Restore(const GameFiles& now) const {
+  // The game as prepared has no journal: one left behind would roll its last entry back
+  // over the restored files at the next start.
+  fs::remove_all(fs::path(dir_) / fileio::kJournalFolder);
   for (const auto& [name, state] : now) {
     if (!files_.contains(name)) fs::remove_all(fs::path(dir_) / name);
   }

@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/program_journal.h"
 #include "gamedata/base_files.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -60,12 +61,15 @@ bool SaveBase(BaseSession& session) {
     return false;
   }
   const int n = *session.number;
+  // The base, the players it moves and its new data file: one save.
+  fileio::SaveCommand save("Save base " + std::to_string(n) + " (" + Get(base, BaseRecord::kBaseName) + ")");
   session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] Modified ");
   const BaseRecord onDisk = *session.ReadBase(n);
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
   gamedata::MovePlayersWithBase(session.GamePath(), onDisk, base);
   const std::string dataFile = BaseFile(session, gamedata::BaseDataFileName(n));
   if (!fileio::FileExists(dataFile)) gamedata::CreateBaseDataFile(session.GamePath(), n);
+  save.Commit();
   ui.dataChanged = false;
   ShowConfirmation(ui, 20, "This base has been saved to disk! ");
   return true;
@@ -131,12 +135,14 @@ void EraseBase(BaseSession& session) {
   // put out where the base stands there.
   const int n = *session.number;
   BaseRecord base = *session.ReadBase(n);
+  fileio::SaveCommand save("Delete base " + std::to_string(n) + " (" + Get(base, BaseRecord::kBaseName) + ")");
   session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] deleted!");
   gamedata::EvictPlayersFromBase(session.GamePath(), base);
   gamedata::EraseBaseRecord(base);
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
   fileio::EraseIfPresent(BaseFile(session, gamedata::BaseLogFileName(n)));
   fileio::EraseIfPresent(BaseFile(session, gamedata::BaseDataFileName(n)));
+  save.Commit();
   session.number.reset();
   ui.dataChanged = false;
   ShowConfirmation(ui, 22, "This base has been deleted! ");

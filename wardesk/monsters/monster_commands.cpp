@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "fileio/program_journal.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/monster_records.h"
 #include "wardesk/toolkit/command_key.h"
@@ -114,10 +115,12 @@ void SaveMonster(MonsterSession& session) {
     ShowNotice(ui, "The monster name must be longer than 0 characters.", 0);
     return;
   }
+  fileio::SaveCommand save("Save monster " + std::to_string(*session.number) + " (" + name + ")");
   session.ctx.LogNews('N', "Monster [" + name + "] modified and saved to disk");
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(*session.number), session.record);
   // A new monster counts in the file's header from its first save on.
   if (session.pendingAdd) gamedata::WriteLevelCounts(session.file, session.counts);
+  save.Commit();
   ui.dataChanged = false;
   session.pendingAdd = false;
   ShowNotice(ui, "The " + name + " has been saved to disk!", 0);
@@ -140,6 +143,7 @@ void EraseMonster(MonsterSession& session) {
     ShowNotice(ui, "There must be at least 1 monster per map level.", 0);
     return;
   }
+  fileio::SaveCommand save("Delete monster " + std::to_string(n) + " (" + session.Name() + ")");
   session.ctx.LogNews('N', "Monster [" + session.Name() + "] deleted!");
   ClearNamedFields(session.record, 0);
   // The file never shows an empty record inside a level's counted range, not even
@@ -158,6 +162,7 @@ void EraseMonster(MonsterSession& session) {
   } else {
     gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), session.record);
   }
+  save.Commit();
   // A new monster erased before its first save was the level's last: its slot is back.
   session.pendingAdd = false;
   session.number.reset();
