@@ -1,5 +1,5 @@
 # bash completion for the Tarnhold Wars sysop tools: wardesk, zuverir, griddump,
-# gridsplit, tarncheck and tarnworld. Installed once under each program's name.
+# gridsplit, tarncheck, tarnworld and tarnhist. Installed once under each program's name.
 
 # Map files (*.MAP) and directories that start with the current word, both matched without
 # regard to case, as DOS names are.
@@ -43,6 +43,7 @@ _tarnhold_words() {
     gridsplit)       options="--dry-run --drive --help --version" ;;
     tarncheck)       options="--quiet --drive --help --version" ;;
     tarnworld)       options="--seed --full --help --version" ;;
+    tarnhist)        options="--since --json --drive --help --version" ;;
   esac
 
   # --drive X:=DIR (or --drive=X:=DIR): a drive letter first, then the directory after ":=".
@@ -63,7 +64,7 @@ _tarnhold_words() {
     compopt -o nospace 2>/dev/null
     return
   fi
-  [[ $prev == --seed ]] && return
+  [[ $prev == --seed || ($program == tarnhist && $prev == --since) ]] && return
 
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -74,7 +75,7 @@ _tarnhold_words() {
   local i position=0
   for ((i = 1; i < ${#words[@]} - 1; i++)); do
     case ${words[i]} in
-      --drive) ((i++)) ;;
+      --drive|--since) ((i++)) ;;
       -*) ;;
       *) ((position++)) ;;
     esac
@@ -95,9 +96,17 @@ _tarnhold_words() {
         [[ $program == wardesk ]] && second="LOCAL /NOVGA"
         COMPREPLY=($(compgen -W "$second" -- "${cur^^}"))
       fi ;;
+    tarnhist)
+      # show ID or undo ID, then the directory; or the directory alone.
+      if ((position == 0)); then
+        COMPREPLY=($(compgen -W "show undo" -- "$cur") $(compgen -d -- "$cur"))
+        compopt -o filenames 2>/dev/null
+      elif [[ ${words[1]} != show && ${words[1]} != undo ]] || ((position == 2)); then
+        ((position <= 2)) && { COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; }
+      fi ;;
     tarncheck|tarnworld)
       ((position == 0)) && { COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; } ;;
   esac
 }
 
-complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnworld
+complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnworld tarnhist

@@ -17,6 +17,8 @@ wants() { need+=("$1"); }
 command -v cmake >/dev/null 2>&1 || wants cmake
 command -v ninja >/dev/null 2>&1 || wants ninja-build
 command -v g++   >/dev/null 2>&1 || wants g++
+# tarnhist writes its --json output with nlohmann/json (headers only).
+[ -f /usr/include/nlohmann/json.hpp ] || wants nlohmann-json3-dev
 
 case "$target" in
   run|install) ;;

@@ -50,5 +50,11 @@ done <<'CASES'
 0 out tarnworld --version
 1 err tarnworld --bogus .
 1 err tarnworld
+0 out tarnhist --help
+0 out tarnhist
+0 out tarnhist --version
+1 err tarnhist --bogus
+1 err tarnhist --since
+1 err tarnhist undo
 CASES
 echo "command lines touch nothing"
