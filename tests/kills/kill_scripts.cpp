@@ -4,6 +4,7 @@
 // initialises and de-initialises a tournament.
 #include "tests/kills/kill_script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -34,9 +35,21 @@ void SaveAndDismiss(std::vector<Step>& steps, const std::string& keys, const std
   steps.push_back({" ", notice, true});
 }
 
-KillScript Players() {
+// The handle of player 1: the loop renames him and back.
+std::string FirstHandle(const std::string& dir) {
+  std::ifstream in(dir + "/USERFILE.TN", std::ios::binary);
+  std::vector<char> record(300);
+  in.seekg(300);
+  in.read(record.data(), static_cast<std::streamsize>(record.size()));
+  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[0]), 20);
+  if (length == 0) throw std::runtime_error("the game has no player 1");
+  return std::string(record.begin() + 1, record.begin() + 1 + static_cast<std::ptrdiff_t>(length));
+}
+
+KillScript Players(const std::string& dir) {
   KillScript script{"players", "wardesk", WardeskMenu()};
   auto& s = script.steps;
+  const std::string handle = FirstHandle(dir);
   s.push_back({"p", "No player has been loaded"});
   s.push_back({kF1, "Enter User #"});
   s.push_back({std::string("1") + kEnter, "Player #1"});
@@ -45,6 +58,12 @@ KillScript Players() {
       s.push_back({"i", "Enter new value for Strength (1..99) ]:"});
       s.push_back({std::string(strength) + kEnter, std::string("Strength   ]: ") + strength});
       SaveAndDismiss(s, kF4, "has been saved to disk!");
+    }
+    // A rename reaches the player's bases, cell, account and squadron in the same save.
+    for (const std::string& name : {std::string("KILLRENAMED"), handle}) {
+      s.push_back({"b", "Enter new Handle"});
+      s.push_back({name + kEnter, "Handle     ]: " + name});
+      SaveAndDismiss(s, kF4, name + " has been saved to disk!");
     }
   }
   return script;
@@ -169,7 +188,7 @@ KillScript Zuverir() {
 }  // namespace
 
 std::vector<KillScript> AllKillScripts(const std::string& dir) {
-  return {Players(), Monsters(), Bases(dir), Maps(), Wasteland(), Zuverir()};
+  return {Players(dir), Monsters(), Bases(dir), Maps(), Wasteland(), Zuverir()};
 }
 
 }  // namespace kills
