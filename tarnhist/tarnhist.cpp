@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "console/glyphs.h"
 #include "fileio/dos_path.h"
 #include "fileio/exit_codes.h"
 #include "fileio/journal.h"
@@ -111,6 +112,14 @@ std::optional<Request> Parse(const std::vector<std::string>& params) {
   return request;
 }
 
+// JSON text; a host file name that is no UTF-8 gets U+FFFD for its stray bytes.
+std::string JsonText(const nlohmann::json& json) {
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// The command as the programs wrote it (a handle in it is CP437), in UTF-8.
+std::string CommandText(const fileio::journal::TransactionRecord& record) { return console::Cp437ToUtf8(record.command); }
+
 std::string TimeText(std::int64_t seconds) {
   const auto t = static_cast<std::time_t>(seconds);
   std::tm utc{};
@@ -133,13 +142,13 @@ nlohmann::json ChangesJson(const fileio::journal::TransactionRecord& record) {
 nlohmann::json EntryJson(const fileio::HistoryEntry& entry) {
   const fileio::journal::TransactionRecord& record = entry.record;
   return {{"id", record.id},     {"time", TimeText(record.time) + " UTC"}, {"program", record.program},
-          {"command", record.command}, {"complete", entry.complete},   {"changes", ChangesJson(record)}};
+          {"command", CommandText(record)}, {"complete", entry.complete},   {"changes", ChangesJson(record)}};
 }
 
 void WriteEntry(const std::function<void(std::string_view)>& write, const fileio::HistoryEntry& entry) {
   const fileio::journal::TransactionRecord& record = entry.record;
   std::string text = std::to_string(record.id) + "  " + TimeText(record.time) + " UTC  " + record.program + "  " +
-                     record.command + (entry.complete ? "" : "  (unfinished)") + "\n";
+                     CommandText(record) + (entry.complete ? "" : "  (unfinished)") + "\n";
   for (const history::ChangeLine& line : history::DescribeChanges(record)) text += "    " + line.Text() + "\n";
   write(text);
 }
@@ -154,7 +163,7 @@ int List(const std::function<void(std::string_view)>& write, fileio::Journal& jo
       WriteEntry(write, entry);
     }
   }
-  if (request.json) write(list.dump(2) + "\n");
+  if (request.json) write(JsonText(list));
   return fileio::exit_code::kNormal;
 }
 
@@ -179,7 +188,7 @@ int Show(const std::function<void(std::string_view)>& write, fileio::Journal& jo
   if (request.json) {
     nlohmann::json json = EntryJson(entry);
     json["regions"] = std::move(regions);
-    write(json.dump(2) + "\n");
+    write(JsonText(json));
     return fileio::exit_code::kNormal;
   }
   WriteEntry(write, entry);
@@ -189,7 +198,7 @@ int Show(const std::function<void(std::string_view)>& write, fileio::Journal& jo
 
 int Undo(const std::function<void(std::string_view)>& write, fileio::Journal& journal, const Request& request) {
   const auto answer = [&](const std::string& line, nlohmann::json json) {
-    write(request.json ? json.dump(2) + "\n" : line + "\n");
+    write(request.json ? JsonText(json) : line + "\n");
   };
   fileio::HistoryEntry entry;
   if (const int number = journal.TryRead(request.id, entry)) {

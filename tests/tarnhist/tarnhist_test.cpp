@@ -111,6 +111,24 @@ TEST_F(TarnhistTest, ListsUndoesAndRefusesAsTheRecordsStand) {
   EXPECT_EQ(output, "");
 }
 
+// A handle in a command is CP437, and a host file name need not be UTF-8: the list shows
+// the handle's characters and the JSON stays valid.
+TEST_F(TarnhistTest, CommandsInCp437AndNamesThatAreNoUtf8) {
+  {
+    testsupport::ScopedCurrentDir here(dir.Path());
+    fileio::ProgramJournal journal;
+    journal.Open("", "wardesk");
+    fileio::SaveCommand save("Save player 9 (M\x8E" "DCHEN)");
+    fileio::ReplaceFileAtomically("ODD\xFF.TXT", std::vector<std::uint8_t>{'x'});
+    save.Commit();
+  }
+  ASSERT_EQ(History({}), 0);
+  EXPECT_NE(output.find("Save player 9 (M\u00C4DCHEN)"), std::string::npos) << output;
+  ASSERT_EQ(History({"--json"}), 0);
+  EXPECT_NE(output.find("\"command\": \"Save player 9 (M\u00C4DCHEN)\""), std::string::npos) << output;
+  EXPECT_NE(output.find("ODD\uFFFD.TXT"), std::string::npos) << output;
+}
+
 TEST_F(TarnhistTest, ADirectoryWithoutAJournalGetsNone) {
   ASSERT_EQ(History({}), 0);
   EXPECT_NE(output.find("No saves are recorded in"), std::string::npos) << output;
