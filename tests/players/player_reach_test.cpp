@@ -1,0 +1,122 @@
+// Reaching a player fast, on the 50-row and the 25-row screen: a name typed at the load
+// prompt, and a record picked from the roster with Up, Down and Enter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/players/player_fixture.h"
+
+namespace playertest {
+namespace {
+
+using gamedata::Get;
+using P = gamedata::PlayerRecord;
+
+struct Screen {
+  const char* name;
+  int rows;
+  int firstLine;  // the roster's first line
+};
+
+class PlayerReachTest : public PlayerEditorTest, public ::testing::WithParamInterface<Screen> {
+ protected:
+  std::string Loaded(const console::ScriptedBackend& shown, int n) const {
+    const std::string expected = "Player #" + std::to_string(n);
+    return shown.TextAt(35, 2, static_cast<int>(expected.size()));
+  }
+  static std::string Number(int n) { return "Player #" + std::to_string(n); }
+  // The players the roster lists, in its order.
+  std::vector<int> Listed() const {
+    std::vector<int> listed;
+    for (int n = 1; n <= 99; ++n) {
+      if (!gamedata::IsFreeSlot(Player(n))) listed.push_back(n);
+    }
+    return listed;
+  }
+  void Rename(int n, const std::string& handle) const {
+    P player = Player(n);
+    gamedata::Set(player, P::kHandle, handle);
+    PutPlayer(n, player);
+  }
+};
+
+TEST_P(PlayerReachTest, NameAtTheLoadPrompt) {
+  const Screen screen = GetParam();
+  const std::vector<int> listed = Listed();
+  ASSERT_GE(listed.size(), 4U);
+  const int a = listed[1], b = listed[3];
+  Rename(a, "ZEBRA ONE");
+  Rename(b, "ZEBRA TWO");
+
+  // One match: loaded at once, the letters' case not counting; the real name counts too.
+  auto one = Stopped("P F1 \"bra tw\" Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*one, b), Number(b));
+  const std::string realName = Get(Player(a), P::kRealName);
+  auto byReal = Stopped("P F1 \"" + realName + "\" Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*byReal, a), Number(a));
+
+  // Several: a list to pick from, its first line marked; Enter loads the marked one,
+  // Down moves the mark on, S leaves with nothing loaded.
+  auto list = Stopped("P F1 \"zebra\" Enter", {}, screen.rows);
+  EXPECT_EQ(list->TextAt(30, screen.firstLine, 5), "\x10[" + std::string(a < 10 ? " " : "") + std::to_string(a) + "]");
+  EXPECT_EQ(list->TextAt(55, screen.firstLine + 1, 9), "ZEBRA TWO");
+  EXPECT_EQ(list->TextAt(31, screen.firstLine + 2, 5), "\xFA\xFA\xFA\xFA\xFA");  // only the two listed
+  auto first = Stopped("P F1 \"zebra\" Enter Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*first, a), Number(a));
+  auto second = Stopped("P F1 \"Zebra\" Enter Down Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*second, b), Number(b));
+  auto left = Stopped("P F1 \"zebra\" Enter S", {}, screen.rows);
+  EXPECT_NE(left->TextAt(35, 2, 7), "Player ");
+
+  // None: the editor's own notice, as for a number with no player.
+  const std::string notice = "There is no user at that record number!";
+  auto none = Stopped("P F1 \"qqzz\" Enter", {}, screen.rows);
+  EXPECT_NE(none->RowText(screen.rows == 50 ? 48 : 24).find(notice), std::string::npos);
+  // A loaded player stays loaded when the name finds no one.
+  auto kept = Stopped("P F1 \"zebra t\" Enter F1 \"qqzz\" Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*kept, b), Number(b));
+}
+
+TEST_P(PlayerReachTest, PickFromTheRoster) {
+  const Screen screen = GetParam();
+  const std::vector<int> listed = Listed();
+  const int pageLines = screen.rows == 50 ? 35 : 13;
+  ASSERT_GT(static_cast<int>(listed.size()), 2);
+  const int onFirstPage = std::min(pageLines, static_cast<int>(listed.size()));
+
+  // Down marks the first line, Down again the second; Enter loads it.
+  auto marked = Stopped("P F2 Down Down", {}, screen.rows);
+  EXPECT_EQ(marked->TextAt(30, screen.firstLine, 1), "\xFA");
+  EXPECT_EQ(marked->TextAt(30, screen.firstLine + 1, 1), "\x10");
+  auto second = Stopped("P F2 Down Down Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*second, listed[1]), Number(listed[1]));
+  // Up from no mark marks the page's last line; the mark stops at the ends.
+  auto last = Stopped("P F2 Up Down Enter", {}, screen.rows);
+  const int lastOnPage = listed[static_cast<std::size_t>(onFirstPage - 1)];
+  EXPECT_EQ(Loaded(*last, lastOnPage), Number(lastOnPage));
+  auto top = Stopped("P F2 Down Up Up Enter", {}, screen.rows);
+  EXPECT_EQ(Loaded(*top, listed[0]), Number(listed[0]));
+
+  // With no mark moved, Enter and S keep their meaning: the next page, or stop.
+  auto next = Stopped("P F2 Enter", {}, screen.rows);
+  EXPECT_NE(next->TextAt(35, 2, 7), "Player ");
+  if (static_cast<int>(listed.size()) > pageLines) {
+    EXPECT_NE(next->TextAt(31, screen.firstLine, 5), "[ 1] ");
+  }
+  auto stopped = Stopped("P F2 S", {}, screen.rows);
+  EXPECT_EQ(stopped->TextAt(31, screen.firstLine, 5), "\xFA\xFA\xFA\xFA\xFA");
+
+  // A pick over a changed player asks to save him first; N drops the change.
+  const Snapshot before = Files();
+  auto asked = Stopped("P F1 \"" + std::to_string(listed[0]) + "\" Enter I \"44\" Enter F2 Down Down Enter n",
+                       {}, screen.rows);
+  EXPECT_EQ(Loaded(*asked, listed[1]), Number(listed[1]));
+  EXPECT_TRUE(DataFilesUnchanged(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerReachTest,
+                         ::testing::Values(Screen{"Tall", 50, 8}, Screen{"Normal", 25, 7}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace playertest
