@@ -2,6 +2,7 @@
 // prompt, and a record picked from the roster with Up, Down and Enter.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/players/player_fixture.h"
@@ -112,6 +113,52 @@ TEST_P(PlayerReachTest, PickFromTheRoster) {
                        {}, screen.rows);
   EXPECT_EQ(Loaded(*asked, listed[1]), Number(listed[1]));
   EXPECT_TRUE(DataFilesUnchanged(before));
+}
+
+// The squadron screen: on 50 rows, below the warning, each squadron in use with its
+// leader's handle and its members (the leader counted); on 25 rows the panel is full.
+TEST_P(PlayerReachTest, SquadronsAtAGlance) {
+  const Screen screen = GetParam();
+  const int n = PlainPlayer();
+  gamedata::SquadronRecord first = Squadron(1);
+  gamedata::Set(first, gamedata::SquadronRecord::kSquadronName, "ALPHA WING");
+  gamedata::Set(first, gamedata::SquadronRecord::kLeaderName, "QUARTERMASTER GENERAL");
+  PutSquadron(1, first);
+  for (int slot : {Listed()[0], Listed()[1]}) {
+    P player = Player(slot);
+    gamedata::Set(player, P::kSquadron, static_cast<std::uint8_t>(slot == Listed()[0] ? 11 : 1));
+    PutPlayer(slot, player);
+  }
+  int nextInUse = 3;
+  while (nextInUse <= 10 && Get(Squadron(nextInUse), gamedata::SquadronRecord::kSquadronName).size() < 2) ++nextInUse;
+  gamedata::SquadronRecord second = Squadron(2);
+  gamedata::Set(second, gamedata::SquadronRecord::kSquadronName, "");  // open: not listed
+  PutSquadron(2, second);
+  int members = 0;
+  for (int slot = 1; slot <= 100; ++slot) {
+    const int byte = Get(Player(slot), P::kSquadron);
+    if (byte == 1 || byte == 11) ++members;
+  }
+  const std::string leader = Get(Squadron(1), gamedata::SquadronRecord::kLeaderName).substr(0, 15);
+  auto shown = Stopped("P F1 \"" + std::to_string(n) + "\" Enter V", {}, screen.rows);
+  const std::string dots(25, '\xFA');
+  if (screen.rows == 25) {
+    for (int row = 16; row <= 17; ++row) EXPECT_EQ(shown->TextAt(2, row, 25), dots) << row;
+    return;
+  }
+  EXPECT_EQ(shown->TextAt(2, 27, 25), "\xFALeader:         Members\xFA");
+  char members3[16];
+  std::snprintf(members3, sizeof members3, "%3d", members);
+  std::string line = "( 1) " + leader;
+  line.resize(21, ' ');
+  EXPECT_EQ(shown->TextAt(2, 29, 24), line + members3);
+  EXPECT_EQ(leader, "QUARTERMASTER G");  // cut to its 15 columns
+  EXPECT_GE(members, 2);
+  if (nextInUse <= 10) {  // the open squadron 2 is passed over
+    EXPECT_EQ(shown->TextAt(2, 30, 5), "(" + std::string(nextInUse < 10 ? " " : "") + std::to_string(nextInUse) + ") ");
+  }
+  for (int row : {25, 26, 28, 38, 45}) EXPECT_EQ(shown->TextAt(2, row, 25), dots) << row;
+  EXPECT_EQ(shown->TextAt(2, 10, 5), "( 1) ");  // the list itself as before
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayerReachTest,
