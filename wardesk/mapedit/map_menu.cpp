@@ -31,8 +31,9 @@ constexpr std::size_t kMapNameWidth = 18;  // "Map: " and the name within column
 void DrawMapMenu(MapSession& session) {
   DotMenuPanel(session.ui, kMapPanelRows);
   DrawMenuPanelItems(session.ui, kMapMenu, session.Loaded());
-  // The loaded map's name on the panel's last row, which the menu leaves dotted: the
-  // header's free cells carry the compass.
+}
+
+void ShowMapName(MapSession& session) {
   if (session.Loaded()) {
     console::Console& con = session.ui.con;
     con.GotoXY(3, kMapNameRow);
@@ -42,6 +43,8 @@ void DrawMapMenu(MapSession& session) {
     con.Write(session.mapName.substr(0, kMapNameWidth));
   }
 }
+
+void HideMapName(MapSession& session) { DotMenuRows(session, kMapNameRow, kMapNameRow); }
 
 void WritePanelLines(MapSession& session, int column, int firstRow, int colour,
                      std::initializer_list<std::string_view> lines) {
