@@ -1,10 +1,13 @@
 // The loaded map's name on the menu panel's last row, on a 25-row and a 50-row terminal.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "console/colours.h"
 #include "tests/mapedit/map_fixture.h"
+#include "tests/mapedit/map_session.h"
 
 namespace maptest {
 namespace {
@@ -25,6 +28,35 @@ TEST_P(MapNameTest, TheMenuNamesTheLoadedMap) {
   EXPECT_EQ(other->TextAt(2, 21, 25), "\xFAMap: VUVIRED.MAP\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA");
   // The header's row 2 is as before: the compass and the title.
   EXPECT_EQ(loaded->TextAt(50, 2, 25), "   Terrain/Maps Editor   ");
+}
+
+// A click in the map window puts the cursor on that cell, where the digits walk it; the
+// wheel switches levels as "+" and "-" do.
+TEST_P(MapNameTest, TheMouseInTheMapWindow) {
+  const int rows = GetParam();
+  const auto run = [&](const std::string& before, std::vector<console::MouseEvent> mouse, const std::string& after) {
+    auto own = std::make_unique<console::ScriptedBackend>();
+    own->SetAvailableRows(rows);
+    own->AddKeys(before);
+    for (const auto& m : mouse) own->AddMouse(m);
+    own->AddKeys(after);
+    EXPECT_THROW(RunMapEditorSession(dir.Path(), *own, ""), console::ScriptExhausted);
+    return own;
+  };
+  using Action = console::MouseEvent::Action;
+  // Window cell (2, 3): screen columns 36 to 38 of row 8; the cursor starts at (7, 8).
+  const auto clicked = run("x " + OpenKeys("KESSARN.MAP") + "F2", {{Action::kPress, 1, 37, 8}}, "");
+  const auto walked = Stopped(OpenKeys("KESSARN.MAP") + "F2 7 7 7 7 7", rows);
+  EXPECT_EQ(Compass(*clicked), Compass(*walked));
+  EXPECT_NE(clicked->AttrAt(36, 8) & 0x80, 0);  // the cursor blinks there
+  // A terrain key then lands on the clicked cell.
+  const auto placed = run("x " + OpenKeys("KESSARN.MAP") + "F2", {{Action::kPress, 1, 37, 8}}, "B");
+  const auto placedByKeys = Stopped(OpenKeys("KESSARN.MAP") + "F2 7 7 7 7 7 B", rows);
+  EXPECT_EQ(placed->TextAt(36, 8, 3), placedByKeys->TextAt(36, 8, 3));
+  // The wheel on the menu: the next level, as "+".
+  const auto wheeled = run("x " + OpenKeys("KESSARN.MAP"), {{Action::kPress, 5, 40, 12}}, "");
+  EXPECT_EQ(Compass(*wheeled), Compass(*Stopped(OpenKeys("KESSARN.MAP") + "+", rows)));
+  EXPECT_EQ(Compass(*wheeled).substr(Compass(*wheeled).size() - 2), "2)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapNameTest, ::testing::Values(25, 50),
