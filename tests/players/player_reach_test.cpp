@@ -161,6 +161,24 @@ TEST_P(PlayerReachTest, SquadronsAtAGlance) {
   EXPECT_EQ(shown->TextAt(2, 10, 5), "( 1) ");  // the list itself as before
 }
 
+// The keys the 50-row menu does not list, below it in rows the panel leaves dotted; the
+// 25-row panel has no room and stays as it is.
+TEST_P(PlayerReachTest, KeysHelpBelowTheMenu) {
+  const Screen screen = GetParam();
+  const std::string dots(25, '\xFA');
+  auto empty = Stopped("P", {}, screen.rows);
+  auto loaded = Stopped("P F1 \"" + std::to_string(PlainPlayer()) + "\" Enter", {}, screen.rows);
+  if (screen.rows == 25) {
+    for (int row : {19, 20, 21}) EXPECT_EQ(loaded->TextAt(2, row, 25), dots) << row;
+    return;
+  }
+  EXPECT_EQ(empty->TextAt(2, 23, 25), "\xFAKeys:" + std::string(19, '\xFA'));
+  EXPECT_EQ(empty->TextAt(3, 24, 24), "F1\xFA\xFA\xFA\xFA\xFA\xFA" "number or a name");
+  EXPECT_EQ(loaded->TextAt(3, 24, 24), "A-Z,0-9\xFA" "change the field");
+  EXPECT_EQ(loaded->TextAt(3, 28, 24), "F2 list\xFAUp,Down,Enter\xFA\xFA\xFA");
+  for (int row : {21, 22, 29, 30, 45}) EXPECT_EQ(loaded->TextAt(2, row, 25), dots) << row;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PlayerReachTest,
                          ::testing::Values(Screen{"Tall", 50, 8}, Screen{"Normal", 25, 7}),
                          [](const auto& param) { return std::string(param.param.name); });

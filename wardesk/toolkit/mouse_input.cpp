@@ -29,6 +29,7 @@ void ForgetClickTargets(UiState& ui, int firstColumn, int lastColumn) {
 
 std::optional<std::uint8_t> CodeOfKeyText(std::string_view keyText) {
   if (keyText == "ESC") return keys::kEsc;
+  if (keyText == "TAB") return keys::kTab;
   if (keyText == "+,-" || keyText == "+") return static_cast<std::uint8_t>('+');
   if (keyText == "-") return static_cast<std::uint8_t>('-');
   if (keyText.size() >= 2 && keyText.size() <= 3 && keyText[0] == 'F') {

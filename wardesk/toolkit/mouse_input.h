@@ -20,7 +20,7 @@ void AddClickTarget(UiState& ui, int row, int firstColumn, int lastColumn, std::
 // cleared).
 void ForgetClickTargets(UiState& ui, int firstColumn, int lastColumn);
 
-// The key code that a menu shows as `keyText` ("F1", "ESC", "+,-", "B"), or nothing.
+// The key code that a menu shows as `keyText` ("F1", "ESC", "TAB", "+,-", "B"), or nothing.
 std::optional<std::uint8_t> CodeOfKeyText(std::string_view keyText);
 
 // The key a mouse report stands for among `allowed`, or nothing: a left press on a
