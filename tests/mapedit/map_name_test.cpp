@@ -26,6 +26,11 @@ TEST_P(MapNameTest, TheMenuNamesTheLoadedMap) {
   // Another map takes its place; the name stays after the map window is left.
   const auto other = Stopped(OpenKeys("KESSARN.MAP") + "F1 N \"vuvired.map\" Enter F2 Q", rows);
   EXPECT_EQ(other->TextAt(2, 21, 25), "\xFAMap: VUVIRED.MAP\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA");
+  // A typed name may leave ".MAP" off; a name that no map has is refused as before.
+  const auto bare = Stopped("T F1 N \"kessarn\" Enter", rows);
+  EXPECT_EQ(bare->TextAt(3, 21, 16), "Map: KESSARN.MAP");
+  const std::string refusal = "NOSUCH is not a map file of this directory!";
+  EXPECT_NE(Stopped("T F1 N \"nosuch\" Enter", rows)->RowText(24).find(refusal), std::string::npos);
   // The header's row 2 is as before: the compass and the title.
   EXPECT_EQ(loaded->TextAt(50, 2, 25), "   Terrain/Maps Editor   ");
 }
