@@ -57,6 +57,31 @@ TEST_P(BaseReachTest, PickFromTheRoster) {
   EXPECT_NE(On("F2 S")->TextAt(35, 2, 6), "Base #");
 }
 
+// The mouse in the base editor: a click on "[F1] Load Base" or on a field row acts as
+// its key, the wheel as "+" and "-".
+TEST_P(BaseReachTest, ClicksAndTheWheel) {
+  const std::vector<int> named = NamedBases();
+  ASSERT_GE(named.size(), 2U);
+  using console::MouseEvent;
+  const auto through = [&](const std::string& keys, MouseEvent mouse) {
+    auto own = std::make_unique<console::ScriptedBackend>();
+    own->SetAvailableRows(GetParam());
+    own->AddKeys("x B " + keys);
+    own->AddMouse(mouse);
+    EXPECT_THROW(RunEditorSession(dir.Path(), *own, ""), console::ScriptExhausted);
+    return own;
+  };
+  const auto prompt = through("", {MouseEvent::Action::kPress, 1, 10, 5});
+  EXPECT_EQ(prompt->TextAt(1, 24, 34), "Enter the base number to edit  ]: ");
+  const std::string loaded = Load(named[0]);
+  const auto wheeled = through(loaded, {MouseEvent::Action::kPress, 5, 50, 12});
+  EXPECT_EQ(wheeled->TextAt(35, 2, 12), On(loaded + "+")->TextAt(35, 2, 12));
+  EXPECT_NE(wheeled->TextAt(35, 2, 12), On(loaded)->TextAt(35, 2, 12));
+  // Row 5 of the panel is the base's name (A): a click on its value opens its entry.
+  const auto field = through(loaded, {MouseEvent::Action::kPress, 1, 60, 5});
+  EXPECT_EQ(field->RowText(24), On(loaded + "A")->RowText(24));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BaseReachTest, ::testing::Values(25, 50),
                          [](const auto& param) { return "Rows" + std::to_string(param.param); });
 
