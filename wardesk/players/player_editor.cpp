@@ -64,7 +64,7 @@ void DrawEditor(PlayerSession& session) {
   if (ui.tallScreen) {
     if (session.Loaded()) {
       DrawKeysHelp(ui, kKeysHelpRow, {{"A-Z,0-9", "change the field"},
-                                      {"+,-", "next, previous one"},
+                                      {"+,-", "next, previous"},
                                       {"Click", "an item or a row"},
                                       {"Wheel", "as + and -"},
                                       {"F2 list", "Up,Down,Enter"}});
