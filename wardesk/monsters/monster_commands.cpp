@@ -57,13 +57,17 @@ bool ConfirmErase(UiState& ui) {
 
 void LoadMonster(MonsterSession& session) {
   UiState& ui = session.ui;
-  std::uint16_t n = 0;
-  const EntryOutcome outcome =
-      EnterWord(ui, {1, gamedata::kLastMonsterRecord, "Enter the monster # to load (1..300)", "Loading Monster",
-                     0},
-                n);
+  const auto byName = [&](const std::string& name) {
+    const NamePick pick = FindMonsterNamed(session, name);
+    if (pick.picked) MakeLoaded(session, *pick.picked, ReadMonster(session, *pick.picked));
+    return pick.matches > 0;
+  };
+  const NumberOrName entry = EnterNumberOrName(
+      ui, {1, gamedata::kLastMonsterRecord, "Enter the monster # to load (1..300)", "Loading Monster", 0}, byName);
   ui.dataChanged = false;
-  if (outcome != EntryOutcome::kAccepted) return;
+  if (entry.byName || entry.number.outcome != EntryOutcome::kAccepted) return;
+  // The value's low 16 bits, as the number entry stores them.
+  const int n = entry.number.value & 0xFFFF;
   const MonsterRecord monster = ReadMonster(session, n);
   if (gamedata::IsEmptyMonsterSlot(monster)) {
     ShowNotice(ui, "There is no monster at that record number", 0);

@@ -79,7 +79,10 @@ void EditorMain(ProgramContext& ctx) {
   ctx.LogNews('S', "EDITING : Loading Editor for TARN");
   ctx.LogNews('S', " ");
 
+  // From the main menu on, the screens take mouse clicks and the wheel as keys.
+  con.SetMouseReporting(true);
   RunMainMenu(ctx);
+  con.SetMouseReporting(false);
 
   ctx.LogNews('S', "EDITING : Editing Complete");
   ctx.LogNews('D', "");
@@ -104,6 +107,9 @@ int RunEditor(console::Console& con, const std::vector<std::string>& args,
     runTimeError = true;
     if (failure) failure->emplace(exitCode, "out of memory");
   }
+  // Every way out leaves the terminal without mouse reports (a signal's way is the
+  // terminal backend's own restore).
+  con.SetMouseReporting(false);
   ExitReport(ctx, exitCode, runTimeError);
   return exitCode;
 }
