@@ -310,15 +310,15 @@ std::optional<std::string> ChangedSince(const std::string& directory, const file
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (region.deleted) {
-      if (exists) return region.name + " (made again since)";
+      if (exists) return region.name + " has been made again since";
       continue;
     }
-    if (!exists) return region.name + " (deleted since)";
+    if (!exists) return region.name + " has been deleted since";
     const bool sized = std::any_of(record.regions.begin(), record.regions.end(), [&](const Region& other) {
       return other.name == region.name && LeftAloneByUndo(other);
     });
     if (!sized && static_cast<std::uint64_t>(st.st_size) != region.newSize) {
-      return region.name + " (its size changed since)";
+      return region.name + " has changed in size since";
     }
     std::ifstream in(path, std::ios::binary);
     Bytes disk(region.newBytes.size());
@@ -329,11 +329,11 @@ std::optional<std::string> ChangedSince(const std::string& directory, const file
       const FileKind kind = KindOf(region.name);
       const std::uint64_t at = region.offset + i;
       if (kind.kind == Kind::kRecords || kind.kind == Kind::kNews) {
-        return region.name + " record " + std::to_string(at / kind.recordSize);
+        return region.name + " record " + std::to_string(at / kind.recordSize) + " has changed since";
       }
-      if (kind.kind == Kind::kMap) return region.name + " level " + std::to_string(at / kind.recordSize + 1);
-      if (kind.kind == Kind::kLevel) return region.name + " level " + std::string(1, region.name.back());
-      return region.name + " at offset " + std::to_string(at);
+      if (kind.kind == Kind::kMap) return region.name + " level " + std::to_string(at / kind.recordSize + 1) + " has changed since";
+      if (kind.kind == Kind::kLevel) return region.name + " level " + std::string(1, region.name.back()) + " has changed since";
+      return region.name + " has changed at offset " + std::to_string(at) + " since";
     }
   }
   return std::nullopt;

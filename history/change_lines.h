@@ -31,7 +31,7 @@ bool LeftAloneByUndo(const fileio::journal::Region& region);
 
 // What stands in the way of undoing `record` in the directory `directory`: the first
 // place whose bytes on the disk are no longer those the save wrote, named as a record or
-// level where the file has them ("BASES.TN record 13"), or nothing when every region
+// level where the file has them ("BASES.TN record 13 has changed since"), or nothing when every region
 // still holds what it wrote. The regions LeftAloneByUndo are not looked at.
 std::optional<std::string> ChangedSince(const std::string& directory, const fileio::journal::TransactionRecord& record);
 

@@ -209,7 +209,7 @@ int Undo(const std::function<void(std::string_view)>& write, fileio::Journal& jo
   }
   // Named by record where the file has records, before the journal's own check.
   if (const std::optional<std::string> changed = history::ChangedSince(journal.Directory(), entry.record)) {
-    answer("Save " + std::to_string(request.id) + " cannot be undone: " + *changed + " has changed since.",
+    answer("Save " + std::to_string(request.id) + " cannot be undone: " + *changed + ".",
            {{"id", request.id}, {"undone", false}, {"changedSince", *changed}});
     return kRefused;
   }

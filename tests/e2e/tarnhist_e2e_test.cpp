@@ -38,7 +38,7 @@ TEST(TarnhistE2e, ListsTheSplitAndUndoesTheMapsDeletion) {
 
   const std::string again = RunPiped(cd + TARN_TARNHIST + " undo 6 2>&1", &status);
   EXPECT_EQ(status, 5) << again;
-  EXPECT_EQ(again, "Save 6 cannot be undone: A.MAP (made again since) has changed since.\n");
+  EXPECT_EQ(again, "Save 6 cannot be undone: A.MAP has been made again since.\n");
 }
 
 }  // namespace
