@@ -58,6 +58,16 @@ int RecordFile::CreateStaged(const std::string& hostPath, std::size_t recordSize
   return 0;
 }
 
+int RecordFile::OpenWhereCommitted() {
+  if (!stagedOnly_ || fd_ >= 0 || Staging() != nullptr) return 0;
+  int fd = -1;
+  const int number = detail::OpenHostPath(hostPath_, access_ == Access::kReadOnly ? O_RDONLY : O_RDWR, fd);
+  if (number != 0) return number;
+  fd_ = fd;
+  stagedOnly_ = false;
+  return 0;
+}
+
 int RecordFile::SizeNow(std::uint64_t& size) const {
   size = 0;
   if (fd_ >= 0) {
@@ -163,6 +173,9 @@ RecordFile::~RecordFile() {
 
 std::uint32_t RecordFile::Count() const {
   if (!IsOpen()) detail::ThrowRunTimeError(error::kFileNotOpen, "counting records of", hostPath_);
+  if (const int number = const_cast<RecordFile*>(this)->OpenWhereCommitted()) {
+    detail::ThrowRunTimeError(number, "counting records of", hostPath_);
+  }
   if (Staging()) {
     std::uint64_t size = 0;
     if (const int number = SizeNow(size)) detail::ThrowRunTimeError(number, "counting records of", hostPath_);
@@ -179,6 +192,7 @@ std::uint32_t RecordFile::Count() const {
 
 int RecordFile::TryRead(std::uint32_t n, std::span<std::uint8_t> out) const {
   if (!IsOpen()) return error::kFileNotOpen;
+  if (const int number = const_cast<RecordFile*>(this)->OpenWhereCommitted()) return number;
   if (out.size() != recordSize_) throw std::invalid_argument("record buffer size");
   if (const Transaction* transaction = Staging(); transaction && transaction->Staged(JournalKey(hostPath_))) {
     // The record as the save command under way left it: the disk's bytes, its own over them.
@@ -218,6 +232,7 @@ int RecordFile::TryWrite(std::uint32_t n, std::span<const std::uint8_t> in) {
   if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
   // DOS refuses a write to a file opened for reading only with access denied.
   if (access_ == Access::kReadOnly) return error::kAccessDenied;
+  if (const int number = OpenWhereCommitted()) return number;
   if (Transaction* transaction = Staging()) {
     transaction->Write(JournalKey(hostPath_), static_cast<std::uint64_t>(n) * recordSize_, in);
     return 0;
@@ -269,6 +284,7 @@ std::uint32_t RecordFile::WriteAtEnd(std::uint32_t notBefore, std::span<const st
   if (!IsOpen()) fail(error::kFileNotOpen);
   if (in.size() != recordSize_) throw std::invalid_argument("record buffer size");
   if (access_ == Access::kReadOnly) fail(error::kAccessDenied);
+  if (const int number = OpenWhereCommitted()) fail(number);
   if (Transaction* transaction = Staging()) {
     std::uint64_t size = 0;
     if (const int number = SizeNow(size)) fail(number);
@@ -289,6 +305,7 @@ void RecordFile::Truncate(std::uint32_t n) {
   if (access_ == Access::kReadOnly) {
     detail::ThrowRunTimeError(error::kAccessDenied, "truncating", hostPath_);
   }
+  if (const int number = OpenWhereCommitted()) detail::ThrowRunTimeError(number, "truncating", hostPath_);
   if (Transaction* transaction = Staging()) {
     // The first n records as the save command sees them become the file's whole content.
     std::uint64_t size = 0;

@@ -75,6 +75,9 @@ class RecordFile {
   // TryWrite on a file whose size was just taken.
   int WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize);
 
+  // A file made by a save command that has since committed is on the disk now: it is
+  // opened there for the steps that follow. 0 or the run-time error number.
+  int OpenWhereCommitted();
   // The file's size as the open save command sees it (the disk's, the staged writes
   // laid over it); 0 or the run-time error number.
   int SizeNow(std::uint64_t& size) const;

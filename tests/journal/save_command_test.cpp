@@ -92,6 +92,23 @@ TEST_F(SaveCommandTest, ADroppedCommandChangesNothingAndAnInnerOneJoinsTheOuter)
   EXPECT_EQ(journal_.Get()->History().front().record.command, "Outer");
 }
 
+// A record file that a save command made, and that is kept open past the commit, is the
+// file on the disk from then on.
+TEST_F(SaveCommandTest, AFileMadeByACommandIsOnTheDiskAfterItsCommit) {
+  fileio::RecordFile made;
+  {
+    fileio::SaveCommand save("Make a file");
+    made = fileio::RecordFile::Create("MADE.TN", 4);
+    made.Write(0, Bytes("mmmm"));
+    save.Commit();
+  }
+  EXPECT_EQ(made.Count(), 1u);
+  EXPECT_EQ(Record(made, 0), Bytes("mmmm"));
+  made.Write(1, Bytes("MMMM"));
+  made.Close();
+  EXPECT_EQ(Text("MADE.TN"), "mmmmMMMM");
+}
+
 TEST_F(SaveCommandTest, AnUnjournaledScopeWritesAtOnce) {
   fileio::RecordFile file = fileio::RecordFile::Open("REC.TN", 4);
   fileio::SaveCommand save("Around a penalty");
