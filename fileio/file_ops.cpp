@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fileio/directory_names.h"
-#include "fileio/file_calls.h"
 #include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
 #include "fileio/journal.h"
 #include "fileio/posix_io.h"
 #include "fileio/program_journal.h"
@@ -199,8 +199,8 @@ void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
   struct stat name {};
-  const bool linkToReplace = atSymlink == AtSymlink::kReplaceLink && ::lstat(resolved.hostPath.c_str(), &name) == 0 &&
-                             S_ISLNK(name.st_mode);
+  const bool linkToReplace =
+      atSymlink == AtSymlink::kReplaceLink && ::lstat(resolved.hostPath.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
   if (Transaction* transaction = ActiveTransaction(); transaction && !linkToReplace) {
     // Inside a save command the file is written in place at the commit (or made new),
     // keeping its inode, links, mode and attributes; the journal keeps the old bytes.

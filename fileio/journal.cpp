@@ -559,7 +559,7 @@ std::vector<HistoryEntry> Journal::History() const {
 }
 
 int Journal::TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId,
-                      const std::function<bool(const journal::Region&)>& leaveAlone) {
+                     const std::function<bool(const journal::Region&)>& leaveAlone) {
   HistoryEntry entry;
   if (const int number = TryRead(id, entry)) {
     message = "there is no transaction " + std::to_string(id) + " in the journal";

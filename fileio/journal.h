@@ -10,8 +10,8 @@
 // The journal lives in the folder `kJournalFolder` of the directory; a lock file in it
 // keeps a second program from writing the same directory at the same time.
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>

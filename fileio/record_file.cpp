@@ -1,6 +1,5 @@
 // Record files: whole records in and out at record-number offsets, with a failed write
 // undone so the file never keeps a torn record.
-#include "fileio/file_calls.h"
 #include "fileio/record_file.h"
 
 #include <fcntl.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
 #include "fileio/journal.h"
 #include "fileio/posix_io.h"
 #include "fileio/program_journal.h"
@@ -288,7 +288,8 @@ std::uint32_t RecordFile::WriteAtEnd(std::uint32_t notBefore, std::span<const st
   if (Transaction* transaction = Staging()) {
     std::uint64_t size = 0;
     if (const int number = SizeNow(size)) fail(number);
-    n = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(size / recordSize_, notBefore), UINT32_MAX));
+    n = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(std::max<std::uint64_t>(size / recordSize_, notBefore), UINT32_MAX));
     transaction->Write(JournalKey(hostPath_), static_cast<std::uint64_t>(n) * recordSize_, in);
     return n;
   }
@@ -316,7 +317,8 @@ void RecordFile::Truncate(std::uint32_t n) {
     if (fd_ >= 0) {
       const detail::IoResult result = detail::ReadAt(fd_, kept.data(), kept.size(), 0);
       if (result.err != 0) {
-        detail::ThrowRunTimeError(RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath_), "truncating", hostPath_);
+        detail::ThrowRunTimeError(RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath_), "truncating",
+                                  hostPath_);
       }
     }
     const std::string key = JournalKey(hostPath_);

@@ -1,6 +1,5 @@
 // DOS text files: lines read up to a Ctrl-Z, lines written with CR LF, and appending
 // that first drops the Ctrl-Z that ends the old text.
-#include "fileio/file_calls.h"
 #include "fileio/text_file.h"
 
 #include <fcntl.h>
@@ -8,13 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <span>
-#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
 #include "fileio/journal.h"
 #include "fileio/posix_io.h"
 #include "fileio/program_journal.h"
@@ -328,7 +328,8 @@ int TextWriter::StageAppend() {
   transaction->Overlay(key, 0, text);
   const std::size_t scan = static_cast<std::size_t>(kAppendScanBlock);
   const std::size_t blockStart = text.size() > scan ? text.size() - scan : 0;
-  const auto mark = std::find(text.begin() + static_cast<std::ptrdiff_t>(blockStart), text.end(), static_cast<std::uint8_t>(kCtrlZ));
+  const auto mark =
+      std::find(text.begin() + static_cast<std::ptrdiff_t>(blockStart), text.end(), static_cast<std::uint8_t>(kCtrlZ));
   text.erase(mark, text.end());
   text.insert(text.end(), buffer_.begin(), buffer_.end());
   transaction->WriteWhole(key, text);

@@ -192,9 +192,11 @@ std::vector<std::string> FieldChanges(const std::vector<NamedField>& fields, con
       const std::size_t at = gamedata::ElementOffset(named.field, element);
       const std::size_t bytes = gamedata::ElementSize(named.field);
       if (at + bytes > size || !Known(before, at, bytes) || !Known(after, at, bytes)) continue;
-      const bool seen = std::all_of(covered.begin() + static_cast<std::ptrdiff_t>(at),
-                                    covered.begin() + static_cast<std::ptrdiff_t>(at + bytes), [](bool c) { return c; });
-      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(at), covered.begin() + static_cast<std::ptrdiff_t>(at + bytes), true);
+      const bool seen =
+          std::all_of(covered.begin() + static_cast<std::ptrdiff_t>(at),
+                      covered.begin() + static_cast<std::ptrdiff_t>(at + bytes), [](bool c) { return c; });
+      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(at),
+                covered.begin() + static_cast<std::ptrdiff_t>(at + bytes), true);
       if (seen || std::equal(before.bytes.begin() + static_cast<std::ptrdiff_t>(at),
                              before.bytes.begin() + static_cast<std::ptrdiff_t>(at + bytes),
                              after.bytes.begin() + static_cast<std::ptrdiff_t>(at))) {
@@ -289,7 +291,8 @@ std::vector<ChangeLine> DescribeChanges(const fileio::journal::TransactionRecord
     } else if (kind.kind == Kind::kMap || kind.kind == Kind::kLevel) {
       LevelChanges(region, kind, out);
     } else if (region.newBytes.empty() && region.offset >= region.newSize) {
-      out.push_back({region.name, std::nullopt, "", "cut from " + SizeText(region.oldSize) + " to " + SizeText(region.newSize)});
+      out.push_back(
+          {region.name, std::nullopt, "", "cut from " + SizeText(region.oldSize) + " to " + SizeText(region.newSize)});
     } else {
       out.push_back({region.name, std::nullopt, "",
                      SizeText(region.newBytes.size()) + " written at offset " + std::to_string(region.offset)});
@@ -302,11 +305,13 @@ bool LeftAloneByUndo(const Region& region) {
   return KindOf(region.name).kind == Kind::kNews && !region.deleted && region.offset >= region.oldSize;
 }
 
-std::optional<std::string> ChangedSince(const std::string& directory, const fileio::journal::TransactionRecord& record) {
+std::optional<std::string> ChangedSince(const std::string& directory,
+                                        const fileio::journal::TransactionRecord& record) {
   // A file's size is its own only where no appended log line of the save lies in it.
   for (const Region& region : record.regions) {
     if (LeftAloneByUndo(region)) continue;
-    const std::string path = !region.name.empty() && region.name[0] == '/' ? region.name : directory + "/" + region.name;
+    const std::string path =
+        !region.name.empty() && region.name[0] == '/' ? region.name : directory + "/" + region.name;
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (region.deleted) {
@@ -331,8 +336,10 @@ std::optional<std::string> ChangedSince(const std::string& directory, const file
       if (kind.kind == Kind::kRecords || kind.kind == Kind::kNews) {
         return region.name + " record " + std::to_string(at / kind.recordSize) + " has changed since";
       }
-      if (kind.kind == Kind::kMap) return region.name + " level " + std::to_string(at / kind.recordSize + 1) + " has changed since";
-      if (kind.kind == Kind::kLevel) return region.name + " level " + std::string(1, region.name.back()) + " has changed since";
+      if (kind.kind == Kind::kMap)
+        return region.name + " level " + std::to_string(at / kind.recordSize + 1) + " has changed since";
+      if (kind.kind == Kind::kLevel)
+        return region.name + " level " + std::string(1, region.name.back()) + " has changed since";
       return region.name + " has changed at offset " + std::to_string(at) + " since";
     }
   }

@@ -15,11 +15,11 @@ namespace history {
 
 // One change of a save: the file and what in it (a record, a level), and what changed.
 struct ChangeLine {
-  std::string file;                   // as the journal names it
+  std::string file;                     // as the journal names it
   std::optional<std::uint32_t> record;  // the record or level number, where the file has them
-  std::string where;                  // "record 7 (MOTHBALL)", "level 2", or ""
-  std::string what;                   // "crystals 26300 → 124600", "14 cells", "made new"
-  std::string Text() const;           // "FILE where: what"
+  std::string where;                    // "record 7 (MOTHBALL)", "level 2", or ""
+  std::string what;                     // "crystals 26300 → 124600", "14 cells", "made new"
+  std::string Text() const;             // "FILE where: what"
 };
 
 // The changes of one transaction, in the order of its regions.

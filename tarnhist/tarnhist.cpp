@@ -4,9 +4,8 @@
 
 #include <charconv>
 #include <ctime>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "console/glyphs.h"
 #include "fileio/dos_path.h"
@@ -70,7 +69,8 @@ std::optional<std::int64_t> TimeOf(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char tail = 0;
   const std::string copy(text);
-  const int got = std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail);
+  const int got =
+      std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail);
   const bool dateOnly = got == 3 && copy.size() == 10;
   const bool withMinutes = got == 5 && copy.size() == 16;
   const bool withSeconds = got == 6 && copy.size() == 19;
@@ -118,7 +118,9 @@ std::string JsonText(const nlohmann::json& json) {
 }
 
 // The command as the programs wrote it (a handle in it is CP437), in UTF-8.
-std::string CommandText(const fileio::journal::TransactionRecord& record) { return console::Cp437ToUtf8(record.command); }
+std::string CommandText(const fileio::journal::TransactionRecord& record) {
+  return console::Cp437ToUtf8(record.command);
+}
 
 std::string TimeText(std::int64_t seconds) {
   const auto t = static_cast<std::time_t>(seconds);
@@ -141,8 +143,12 @@ nlohmann::json ChangesJson(const fileio::journal::TransactionRecord& record) {
 
 nlohmann::json EntryJson(const fileio::HistoryEntry& entry) {
   const fileio::journal::TransactionRecord& record = entry.record;
-  return {{"id", record.id},     {"time", TimeText(record.time) + " UTC"}, {"program", record.program},
-          {"command", CommandText(record)}, {"complete", entry.complete},   {"changes", ChangesJson(record)}};
+  return {{"id", record.id},
+          {"time", TimeText(record.time) + " UTC"},
+          {"program", record.program},
+          {"command", CommandText(record)},
+          {"complete", entry.complete},
+          {"changes", ChangesJson(record)}};
 }
 
 void WriteEntry(const std::function<void(std::string_view)>& write, const fileio::HistoryEntry& entry) {
@@ -170,7 +176,8 @@ int List(const std::function<void(std::string_view)>& write, fileio::Journal& jo
 int Show(const std::function<void(std::string_view)>& write, fileio::Journal& journal, const Request& request) {
   fileio::HistoryEntry entry;
   if (const int number = journal.TryRead(request.id, entry)) {
-    if (number != fileio::error::kFileNotFound) throw fileio::RunTimeError(number, "reading save " + std::to_string(request.id));
+    if (number != fileio::error::kFileNotFound)
+      throw fileio::RunTimeError(number, "reading save " + std::to_string(request.id));
     write("There is no save " + std::to_string(request.id) + " in the journal.\n");
     return number;
   }
@@ -178,8 +185,12 @@ int Show(const std::function<void(std::string_view)>& write, fileio::Journal& jo
   std::string text;
   for (const fileio::journal::Region& region : entry.record.regions) {
     const std::string kind = region.madeNew ? "made new" : region.deleted ? "deleted" : "written";
-    regions.push_back({{"file", region.name}, {"offset", region.offset}, {"oldSize", region.oldSize},
-                       {"newSize", region.newSize}, {"bytes", region.newBytes.size()}, {"kind", kind}});
+    regions.push_back({{"file", region.name},
+                       {"offset", region.offset},
+                       {"oldSize", region.oldSize},
+                       {"newSize", region.newSize},
+                       {"bytes", region.newBytes.size()},
+                       {"kind", kind}});
     text += "    " + region.name + " at " + std::to_string(region.offset) + ": " + kind + ", " +
             std::to_string(region.oldBytes.size()) + " old and " + std::to_string(region.newBytes.size()) +
             " new bytes; the file " + std::to_string(region.oldSize) + " bytes before, " +
@@ -202,7 +213,8 @@ int Undo(const std::function<void(std::string_view)>& write, fileio::Journal& jo
   };
   fileio::HistoryEntry entry;
   if (const int number = journal.TryRead(request.id, entry)) {
-    if (number != fileio::error::kFileNotFound) throw fileio::RunTimeError(number, "reading save " + std::to_string(request.id));
+    if (number != fileio::error::kFileNotFound)
+      throw fileio::RunTimeError(number, "reading save " + std::to_string(request.id));
     answer("There is no save " + std::to_string(request.id) + " in the journal.",
            {{"id", request.id}, {"undone", false}, {"reason", "no such save"}});
     return number;
@@ -248,9 +260,12 @@ int RunTarnhist(const std::function<void(std::string_view)>& write, const std::v
   fileio::ProgramJournal journal;
   journal.Open(request->directory, "tarnhist");
   switch (request->command) {
-    case Request::Command::kList: return List(write, *journal.Get(), *request);
-    case Request::Command::kShow: return Show(write, *journal.Get(), *request);
-    case Request::Command::kUndo: return Undo(write, *journal.Get(), *request);
+    case Request::Command::kList:
+      return List(write, *journal.Get(), *request);
+    case Request::Command::kShow:
+      return Show(write, *journal.Get(), *request);
+    case Request::Command::kUndo:
+      return Undo(write, *journal.Get(), *request);
   }
   return fileio::exit_code::kNormal;
 }

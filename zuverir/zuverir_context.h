@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/configuration.h"
-#include "fileio/program_journal.h"
 #include "console/console.h"
+#include "fileio/program_journal.h"
 #include "zuverir/kit/kit_keys.h"
 #include "zuverir/menu_record.h"
 #include "zuverir/zuverir_config.h"

@@ -24,7 +24,8 @@ TEST(TarnhistE2e, ListsTheSplitAndUndoesTheMapsDeletion) {
 
   const std::string list = RunPiped(std::string(TARN_TARNHIST) + " '" + dir.Path() + "'", &status);
   ASSERT_EQ(status, 0) << list;
-  const std::size_t deleted = list.find("gridsplit  Delete A.MAP, split into its level files\n    A.MAP: deleted (3750 bytes)\n");
+  const std::size_t deleted =
+      list.find("gridsplit  Delete A.MAP, split into its level files\n    A.MAP: deleted (3750 bytes)\n");
   const std::size_t made = list.find("gridsplit  Make A.MP1 from A.MAP\n    A.MP1: made new (750 bytes)\n");
   ASSERT_NE(deleted, std::string::npos) << list;
   ASSERT_NE(made, std::string::npos) << list;

@@ -133,11 +133,18 @@ TEST(JournalSettingsFromEnvironment, TakesWholePositiveNumbersAndKeepsTheDefault
     std::int64_t expectDays;
     std::uint64_t expectMegabytes;
   } cases[] = {
-      {nullptr, nullptr, 30, 64}, {"7", "1", 7, 1}, {"0", "-3", 30, 64}, {"7d", "", 30, 64}, {"365", "100000", 365, 100000},
+      {nullptr, nullptr, 30, 64},     {"7", "1", 7, 1}, {"0", "-3", 30, 64}, {"7d", "", 30, 64},
+      {"365", "100000", 365, 100000},
   };
   for (const auto& c : cases) {
-    if (c.days) setenv("TARN_JOURNAL_DAYS", c.days, 1); else unsetenv("TARN_JOURNAL_DAYS");
-    if (c.megabytes) setenv("TARN_JOURNAL_MB", c.megabytes, 1); else unsetenv("TARN_JOURNAL_MB");
+    if (c.days)
+      setenv("TARN_JOURNAL_DAYS", c.days, 1);
+    else
+      unsetenv("TARN_JOURNAL_DAYS");
+    if (c.megabytes)
+      setenv("TARN_JOURNAL_MB", c.megabytes, 1);
+    else
+      unsetenv("TARN_JOURNAL_MB");
     const fileio::JournalSettings settings = fileio::JournalSettingsFromEnvironment();
     EXPECT_EQ(settings.keepFor.count(), c.expectDays * 24 * 3600) << (c.days ? c.days : "unset");
     EXPECT_EQ(settings.keepBytes, c.expectMegabytes * 1024 * 1024) << (c.megabytes ? c.megabytes : "unset");

@@ -3,8 +3,6 @@
 // erases it again, so the file's level counts move; the player editor renames a player
 // and back, and the base editor moves a base and back, saves that reach other files;
 // zuverir saves its settings file and initialises and de-initialises a tournament.
-#include "tests/kills/kill_script.h"
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include "gamedata/base_record.h"
+#include "tests/kills/kill_script.h"
 
 namespace kills {
 
@@ -121,13 +120,16 @@ std::pair<int, int> BaseXs(const std::string& dir, int base) {
   std::ifstream in(dir + "/BASES.TN", std::ios::binary);
   const std::vector<char> bases((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   constexpr std::size_t kSize = 55;
-  const auto at = [&](std::size_t n, std::size_t offset) { return static_cast<unsigned char>(bases[n * kSize + offset]); };
+  const auto at = [&](std::size_t n, std::size_t offset) {
+    return static_cast<unsigned char>(bases[n * kSize + offset]);
+  };
   const std::size_t me = static_cast<std::size_t>(base);
   const int x = at(me, kBaseXOffset), y = at(me, kBaseYOffset), level = at(me, kBaseLevelOffset);
   for (int free = 2; free <= 24; ++free) {
     bool taken = false;
     for (std::size_t n = 1; (n + 1) * kSize <= bases.size(); ++n) {
-      if (n != me && at(n, kBaseXOffset) == free && at(n, kBaseYOffset) == y && at(n, kBaseLevelOffset) == level) taken = true;
+      if (n != me && at(n, kBaseXOffset) == free && at(n, kBaseYOffset) == y && at(n, kBaseLevelOffset) == level)
+        taken = true;
     }
     if (!taken && free != x) return {x, free};
   }

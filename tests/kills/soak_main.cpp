@@ -74,10 +74,11 @@ KillStats FinishWorker(const Worker& worker) {
 }
 
 void PrintFigures(const std::string& loop, const KillStats& stats) {
-  std::printf("%-10s %5d kills, %4d in a save's step, %4d of them while it worked, %2d temporary files left, "
-              "%4d unfinished saves rolled back, %d faults, %.1f s\n",
-              loop.c_str(), stats.kills, stats.inSaveStep, stats.duringSave, stats.temporariesLeft, stats.recoveries,
-              stats.faults, stats.seconds);
+  std::printf(
+      "%-10s %5d kills, %4d in a save's step, %4d of them while it worked, %2d temporary files left, "
+      "%4d unfinished saves rolled back, %d faults, %.1f s\n",
+      loop.c_str(), stats.kills, stats.inSaveStep, stats.duringSave, stats.temporariesLeft, stats.recoveries,
+      stats.faults, stats.seconds);
   std::fflush(stdout);
 }
 

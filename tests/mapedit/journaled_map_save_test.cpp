@@ -57,8 +57,9 @@ TEST_F(MapEditorTest, AMapReadOnlyTheDosWayIsRefusedAndKept) {
       << screen->RowText(24);
   EXPECT_EQ(File("TEST.MAP"), before);
   const std::vector<std::string> lines = NewsSince(news);
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                           [](const std::string& line) { return line.find("modified and saved") != std::string::npos; }));
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("modified and saved") != std::string::npos;
+  }));
   EXPECT_EQ(DosAttrib(map), readOnly);
 }
 

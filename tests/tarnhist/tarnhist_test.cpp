@@ -1,6 +1,8 @@
 // tarnhist on a demo game: a player and a base owner changed in the editor and a map cell
 // saved through the journal are listed by field name; a base change is undone, the undo
 // undone, and an undo refused once the record has changed again.
+#include "tarnhist/tarnhist.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +14,6 @@
 #include "gamedata/base_record.h"
 #include "gamedata/player_record.h"
 #include "maps/map_level.h"
-#include "tarnhist/tarnhist.h"
 #include "tests/bases/base_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -101,8 +102,8 @@ TEST_F(TarnhistTest, ListsUndoesAndRefusesAsTheRecordsStand) {
   ASSERT_EQ(Run("B " + Load(base) + "B \"" + handle + "\" Enter F4 Esc Esc"), 0);
   const Bytes basesNow = dir.ReadFile("BASES.TN");
   EXPECT_EQ(History({"undo", baseId}), tarnhist::kRefused);
-  EXPECT_EQ(output, "Save " + baseId + " cannot be undone: BASES.TN record " + std::to_string(base) +
-                        " has changed since.\n");
+  EXPECT_EQ(output,
+            "Save " + baseId + " cannot be undone: BASES.TN record " + std::to_string(base) + " has changed since.\n");
   EXPECT_EQ(dir.ReadFile("BASES.TN"), basesNow);
 
   ASSERT_EQ(History({"--json", "--since", "2000-01-01"}), 0);
@@ -118,7 +119,9 @@ TEST_F(TarnhistTest, CommandsInCp437AndNamesThatAreNoUtf8) {
     testsupport::ScopedCurrentDir here(dir.Path());
     fileio::ProgramJournal journal;
     journal.Open("", "wardesk");
-    fileio::SaveCommand save("Save player 9 (M\x8E" "DCHEN)");
+    fileio::SaveCommand save(
+        "Save player 9 (M\x8E"
+        "DCHEN)");
     fileio::ReplaceFileAtomically("ODD\xFF.TXT", std::vector<std::uint8_t>{'x'});
     save.Commit();
   }

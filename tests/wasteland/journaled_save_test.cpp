@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fileio/dos_attrib_value.h"
-#include "gamedata/control_record.h"
 #include "fileio/dos_attributes.h"
+#include "gamedata/control_record.h"
 #include "tests/support/temp_dir.h"
 #include "tests/wasteland/wasteland_session.h"
 #include "tools/tarnworld/demo_world.h"

@@ -10,8 +10,8 @@
 #include "gamedata/bank_lookup.h"
 #include "gamedata/record_io.h"
 #include "wardesk/players/account_screens.h"
-#include "wardesk/players/screen_parts.h"
 #include "wardesk/players/player_commands.h"
+#include "wardesk/players/screen_parts.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
