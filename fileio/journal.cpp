@@ -382,11 +382,16 @@ std::int64_t Journal::Now() const {
   return settings_.clock != nullptr ? settings_.clock() : static_cast<std::int64_t>(std::time(nullptr));
 }
 
-std::string Journal::EntryPath(std::uint64_t id) const {
+JournalHistory::JournalHistory(std::string directory)
+    : directory_(std::move(directory)), folder_(directory_ + "/" + kJournalFolder) {}
+
+std::string JournalHistory::EntryPath(std::uint64_t id) const {
   char name[16];
   std::snprintf(name, sizeof name, "%08llX", static_cast<unsigned long long>(id & 0xFFFFFFFFu));
   return folder_ + "/" + name + kEntrySuffix;
 }
+
+std::string Journal::EntryPath(std::uint64_t id) const { return JournalHistory(directory_).EntryPath(id); }
 
 std::uint64_t Journal::NextId() const {
   return std::max(currentId_, entries_.empty() ? 0 : entries_.back().id) + 1;
@@ -537,7 +542,7 @@ std::unique_ptr<Journal> Journal::Open(const std::string& directory, const std::
   return journal;
 }
 
-int Journal::TryRead(std::uint64_t id, HistoryEntry& entry) const {
+int JournalHistory::TryRead(std::uint64_t id, HistoryEntry& entry) const {
   std::vector<std::uint8_t> bytes;
   if (const int number = ReadWhole(EntryPath(id), bytes)) return number;
   journal::DecodedFile decoded = journal::DecodeFile(bytes);
@@ -547,7 +552,7 @@ int Journal::TryRead(std::uint64_t id, HistoryEntry& entry) const {
   return 0;
 }
 
-std::vector<HistoryEntry> Journal::History() const {
+std::vector<HistoryEntry> JournalHistory::History() const {
   std::vector<std::uint64_t> ids;
   EntryIds(folder_, ids);
   std::vector<HistoryEntry> history;
@@ -557,6 +562,12 @@ std::vector<HistoryEntry> Journal::History() const {
   }
   return history;
 }
+
+int Journal::TryRead(std::uint64_t id, HistoryEntry& entry) const {
+  return JournalHistory(directory_).TryRead(id, entry);
+}
+
+std::vector<HistoryEntry> Journal::History() const { return JournalHistory(directory_).History(); }
 
 int Journal::TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId,
                      const std::function<bool(const journal::Region&)>& leaveAlone) {

@@ -115,6 +115,28 @@ struct HistoryEntry {
   bool complete = false;
 };
 
+// The history of a game directory's journal as the disk holds it, read without the lock,
+// so that a look never waits for a program at work: only a finished transaction has a
+// history file, and one whose copy is still being written fails its checksum and is left
+// out. `directory` is the game directory's host path.
+class JournalHistory {
+ public:
+  explicit JournalHistory(std::string directory);
+
+  // The kept transactions, newest first.
+  std::vector<HistoryEntry> History() const;
+  // Transaction `id`; 0 or the run-time error number (2 when there is none).
+  int TryRead(std::uint64_t id, HistoryEntry& entry) const;
+  // Where history file `id` is.
+  std::string EntryPath(std::uint64_t id) const;
+
+  const std::string& Directory() const { return directory_; }
+
+ private:
+  std::string directory_;
+  std::string folder_;
+};
+
 class Journal {
  public:
   // Opens the journal of `directory` for `program` (made if missing): takes the lock and

@@ -159,7 +159,8 @@ void WriteEntry(const std::function<void(std::string_view)>& write, const fileio
   write(text);
 }
 
-int List(const std::function<void(std::string_view)>& write, fileio::Journal& journal, const Request& request) {
+int List(const std::function<void(std::string_view)>& write, const fileio::JournalHistory& journal,
+         const Request& request) {
   nlohmann::json list = nlohmann::json::array();
   for (const fileio::HistoryEntry& entry : journal.History()) {
     if (request.since && entry.record.time < *request.since) continue;
@@ -173,7 +174,8 @@ int List(const std::function<void(std::string_view)>& write, fileio::Journal& jo
   return fileio::exit_code::kNormal;
 }
 
-int Show(const std::function<void(std::string_view)>& write, fileio::Journal& journal, const Request& request) {
+int Show(const std::function<void(std::string_view)>& write, const fileio::JournalHistory& journal,
+         const Request& request) {
   fileio::HistoryEntry entry;
   if (const int number = journal.TryRead(request.id, entry)) {
     if (number != fileio::error::kFileNotFound)
@@ -257,17 +259,13 @@ int RunTarnhist(const std::function<void(std::string_view)>& write, const std::v
     write(request->json ? "[]\n" : "No saves are recorded in " + where.hostPath + ".\n");
     return fileio::exit_code::kNormal;
   }
+  // A look reads the finished saves without the lock, so it works while a program saves;
+  // only an undo, which writes, takes the journal (and rolls back an unfinished save).
+  if (request->command == Request::Command::kList) return List(write, fileio::JournalHistory(where.hostPath), *request);
+  if (request->command == Request::Command::kShow) return Show(write, fileio::JournalHistory(where.hostPath), *request);
   fileio::ProgramJournal journal;
   journal.Open(request->directory, "tarnhist");
-  switch (request->command) {
-    case Request::Command::kList:
-      return List(write, *journal.Get(), *request);
-    case Request::Command::kShow:
-      return Show(write, *journal.Get(), *request);
-    case Request::Command::kUndo:
-      return Undo(write, *journal.Get(), *request);
-  }
-  return fileio::exit_code::kNormal;
+  return Undo(write, *journal.Get(), *request);
 }
 
 frame::ProgramBody TarnhistBody(std::function<void(std::string_view)> write) {

@@ -112,6 +112,20 @@ TEST_F(TarnhistTest, ListsUndoesAndRefusesAsTheRecordsStand) {
   EXPECT_EQ(output, "");
 }
 
+// A look needs no lock: while another program holds the game's journal, the list and one
+// save in full are shown all the same.
+TEST_F(TarnhistTest, ListsAndShowsWhileAnotherProgramHoldsTheJournal) {
+  SaveMapCell();
+  testsupport::ScopedCurrentDir here(dir.Path());
+  fileio::ProgramJournal editor;
+  editor.Open("", "wardesk");
+  ASSERT_EQ(History({}), 0);
+  ASSERT_NE(output.find("DROVALT.MAP level 2: 1 cell"), std::string::npos) << output;
+  const std::string id = output.substr(0, output.find(' '));
+  ASSERT_EQ(History({"show", id}), 0) << output;
+  EXPECT_NE(output.find("regions:"), std::string::npos) << output;
+}
+
 // A handle in a command is CP437, and a host file name need not be UTF-8: the list shows
 // the handle's characters and the JSON stays valid.
 TEST_F(TarnhistTest, CommandsInCp437AndNamesThatAreNoUtf8) {
