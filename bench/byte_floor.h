@@ -52,7 +52,7 @@ class ByteFloor {
   };
 
   std::vector<console::Cell> shown_;
-  int knownRows_ = 0;  // rows from the top that show shown_'s cells
+  int knownRows_ = 0;           // rows from the top that show shown_'s cells
   std::vector<int> startPens_;  // pens the next frame may start with, for nothing
   Place startPlace_;
   bool cursorShown_ = true;

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   journal.reset();
   std::filesystem::remove_all(dir);
 
-  std::printf("record save of %zu bytes on %s, %d saves, median / 90th percentile in ms\n", kRecordSize, argv[1], saves);
+  std::printf("record save of %zu bytes on %s, %d saves, median / 90th percentile in ms\n", kRecordSize, argv[1],
+              saves);
   std::printf("  unsynced write (today)     %8.3f / %8.3f\n", plain.median, plain.p90);
   std::printf("  write and fsync            %8.3f / %8.3f\n", synced.median, synced.p90);
   std::printf("  journaled transaction      %8.3f / %8.3f\n", journaled.median, journaled.p90);

@@ -1,12 +1,11 @@
 #pragma once
 // What ncurses sends for the same screen changes: the captured frames drawn with
 // ncursesw into an 80-column terminal of the session's height, its output counted per
-// frame; a frame of fewer rows is drawn at the top, the rows below it blank. The terminal type is xterm-256color: it has the sixteen text colours as the
-// same SGR codes the renderer uses (plain xterm has eight, and would draw the bright
-// ones bold). Each frame is one refresh; CP437 cells become the same Unicode glyphs,
-// attributes the same colours and blinking. Setting up and ending the terminal (the
-// alternate screen and modes) is not counted, as the renderer's counts leave it out too;
-// the first frame clears the screen and draws every cell, as the renderer's does.
+// frame; a frame of fewer rows is drawn at the top, the rows below it blank. The terminal type is xterm-256color: it
+// has the sixteen text colours as the same SGR codes the renderer uses (plain xterm has eight, and would draw the
+// bright ones bold). Each frame is one refresh; CP437 cells become the same Unicode glyphs, attributes the same colours
+// and blinking. Setting up and ending the terminal (the alternate screen and modes) is not counted, as the renderer's
+// counts leave it out too; the first frame clears the screen and draws every cell, as the renderer's does.
 #include <cstddef>
 #include <cstdio>
 #include <string>

@@ -210,9 +210,7 @@ const std::string* RememberedDirectory(const std::string& key) {
   return found == directories.end() ? nullptr : &found->second;
 }
 
-void RememberDirectory(const std::string& key, const std::string& hostDir) {
-  RememberedDirectories()[key] = hostDir;
-}
+void RememberDirectory(const std::string& key, const std::string& hostDir) { RememberedDirectories()[key] = hostDir; }
 
 void ForgetDirectory(const std::string& key) { RememberedDirectories().erase(key); }
 

@@ -74,11 +74,13 @@ int Summarize(const std::string& entryPath, std::uint64_t id, EntrySummary& summ
   if (calls::StatName(entryPath.c_str(), &st) != 0) return RunTimeErrorFromErrno(errno, IoDirection::kRead, entryPath);
   summary.size = static_cast<std::uint64_t>(st.st_size);
   if (head.size() == 24) {
-    for (int i = 0; i < 8; ++i) summary.time |= static_cast<std::int64_t>(head[16 + static_cast<std::size_t>(i)]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+      summary.time |= static_cast<std::int64_t>(head[16 + static_cast<std::size_t>(i)]) << (8 * i);
   }
   if (summary.size < 12 + journal::kMarkSize) return 0;
   std::vector<std::uint8_t> tail;
-  if (const int number = journal::ReadBytes(entryPath, summary.size - journal::kMarkSize, journal::kMarkSize, tail)) return number;
+  if (const int number = journal::ReadBytes(entryPath, summary.size - journal::kMarkSize, journal::kMarkSize, tail))
+    return number;
   summary.complete = tail == journal::EncodeMark(id);
   return 0;
 }
@@ -277,7 +279,9 @@ int RegionsOf(const StagedFile& file, const std::string& name, std::vector<Regio
     std::size_t end = common;
     while (end > first && old[end - 1] == now[end - 1]) --end;
     if (now.size() > old.size()) end = now.size();
-    if (end > first) runs.emplace(first, std::vector<std::uint8_t>(now.begin() + static_cast<std::ptrdiff_t>(first), now.begin() + static_cast<std::ptrdiff_t>(end)));
+    if (end > first)
+      runs.emplace(first, std::vector<std::uint8_t>(now.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    now.begin() + static_cast<std::ptrdiff_t>(end)));
   } else {
     runs = file.runs;
     for (const auto& [at, bytes] : runs) newSize = std::max<std::uint64_t>(newSize, at + bytes.size());
@@ -289,7 +293,9 @@ int RegionsOf(const StagedFile& file, const std::string& name, std::vector<Regio
     region.oldSize = oldSize;
     region.newSize = newSize;
     if (at < oldSize) {
-      if (const int number = journal::ReadBytes(file.hostPath, at, std::min<std::uint64_t>(bytes.size(), oldSize - at), region.oldBytes)) return number;
+      if (const int number = journal::ReadBytes(file.hostPath, at, std::min<std::uint64_t>(bytes.size(), oldSize - at),
+                                                region.oldBytes))
+        return number;
     }
     // Unchanged bytes at either end of a staged write need no writing.
     region.newBytes = std::move(bytes);
@@ -393,9 +399,7 @@ std::string JournalHistory::EntryPath(std::uint64_t id) const {
 
 std::string Journal::EntryPath(std::uint64_t id) const { return JournalHistory(directory_).EntryPath(id); }
 
-std::uint64_t Journal::NextId() const {
-  return std::max(currentId_, entries_.empty() ? 0 : entries_.back().id) + 1;
-}
+std::uint64_t Journal::NextId() const { return std::max(currentId_, entries_.empty() ? 0 : entries_.back().id) + 1; }
 
 std::string Journal::CurrentPath() const { return folder_ + "/" + kCurrentName; }
 
@@ -440,7 +444,8 @@ Transaction Journal::Begin(std::string command) { return Transaction(*this, std:
 int Journal::TryOpen(const std::string& directory, const std::string& program, const JournalSettings& settings,
                      std::unique_ptr<Journal>& journal, std::string& message) {
   std::unique_ptr<Journal> opened(new Journal());
-  opened->directory_ = directory.size() > 1 && directory.back() == '/' ? directory.substr(0, directory.size() - 1) : directory;
+  opened->directory_ =
+      directory.size() > 1 && directory.back() == '/' ? directory.substr(0, directory.size() - 1) : directory;
   opened->folder_ = opened->directory_ + "/" + kJournalFolder;
   opened->program_ = program;
   opened->settings_ = settings;
@@ -492,7 +497,8 @@ int Journal::TryOpen(const std::string& directory, const std::string& program, c
     opened->currentId_ = record.id;
     const bool kept = !opened->entries_.empty() && opened->entries_.back().id >= record.id;
     if (!kept) {
-      const std::vector<std::uint8_t> whole(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(decoded.entrySize + journal::kMarkSize));
+      const std::vector<std::uint8_t> whole(
+          bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(decoded.entrySize + journal::kMarkSize));
       opened->KeepInHistory(record.id, record.time, whole, true);
     }
   } else if (decoded.record || torn) {
@@ -613,7 +619,8 @@ int Journal::TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undo
       }
       content.resize(first.oldSize, 0);
       for (const Region* region : regions) {
-        std::copy(region->oldBytes.begin(), region->oldBytes.end(), content.begin() + static_cast<std::ptrdiff_t>(region->offset));
+        std::copy(region->oldBytes.begin(), region->oldBytes.end(),
+                  content.begin() + static_cast<std::ptrdiff_t>(region->offset));
       }
       undo.WriteWhole(hostPath, content);
     }

@@ -142,9 +142,8 @@ class Journal {
   // Opens the journal of `directory` for `program` (made if missing): takes the lock and
   // rolls back an unfinished transaction. 0, or the run-time error number with `message`
   // saying what failed (who holds the lock).
-  static int TryOpen(const std::string& directory, const std::string& program,
-                     const JournalSettings& settings, std::unique_ptr<Journal>& journal,
-                     std::string& message);
+  static int TryOpen(const std::string& directory, const std::string& program, const JournalSettings& settings,
+                     std::unique_ptr<Journal>& journal, std::string& message);
   // Checked: a failure is a RunTimeError carrying the message.
   static std::unique_ptr<Journal> Open(const std::string& directory, const std::string& program,
                                        const JournalSettings& settings = {});

@@ -48,7 +48,8 @@ class Reader {
   std::uint64_t Number(int size) {
     if (!Take(static_cast<std::size_t>(size))) return 0;
     std::uint64_t value = 0;
-    for (int i = 0; i < size; ++i) value |= std::uint64_t{bytes_[at_ - static_cast<std::size_t>(size) + static_cast<std::size_t>(i)]} << (8 * i);
+    for (int i = 0; i < size; ++i)
+      value |= std::uint64_t{bytes_[at_ - static_cast<std::size_t>(size) + static_cast<std::size_t>(i)]} << (8 * i);
     return value;
   }
   std::string Text() {

@@ -20,8 +20,8 @@ struct Region {
   std::uint64_t offset = 0;
   std::uint64_t oldSize = 0;
   std::uint64_t newSize = 0;
-  std::uint32_t mode = 0;        // a deleted file's permission bits
-  std::uint8_t dosAttributes = 0;  // a deleted file's DOS attributes
+  std::uint32_t mode = 0;              // a deleted file's permission bits
+  std::uint8_t dosAttributes = 0;      // a deleted file's DOS attributes
   std::vector<std::uint8_t> oldBytes;  // what [offset, offset + size) held, as far as the file reached
   std::vector<std::uint8_t> newBytes;  // what the transaction writes there
 };

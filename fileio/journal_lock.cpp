@@ -87,8 +87,8 @@ void DirectoryLock::Release() {
   fd_ = -1;
 }
 
-int DirectoryLock::Take(const std::string& lockPath, const std::string& program,
-                        std::chrono::milliseconds wait, DirectoryLock& lock, std::string& message) {
+int DirectoryLock::Take(const std::string& lockPath, const std::string& program, std::chrono::milliseconds wait,
+                        DirectoryLock& lock, std::string& message) {
   lock.Release();
   const int fd = calls::Open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -97,8 +97,9 @@ int DirectoryLock::Take(const std::string& lockPath, const std::string& program,
     return number;
   }
   if (const int err = LockWithin(fd, wait); err != 0) {
-    message = err == EWOULDBLOCK ? "the game directory is in use by " + HolderOf(fd) + "; try again when it has finished"
-                                 : "cannot lock " + lockPath;
+    message = err == EWOULDBLOCK
+                  ? "the game directory is in use by " + HolderOf(fd) + "; try again when it has finished"
+                  : "cannot lock " + lockPath;
     calls::Close(fd);
     return err == EWOULDBLOCK ? error::kAccessDenied : RunTimeErrorFromErrno(err, IoDirection::kOpen, lockPath);
   }

@@ -19,8 +19,8 @@ class DirectoryLock {
 
   // Takes the lock on `lockPath` for `program`, waiting at most `wait`. 0, or the
   // run-time error number with `message` saying why (who holds it).
-  static int Take(const std::string& lockPath, const std::string& program,
-                  std::chrono::milliseconds wait, DirectoryLock& lock, std::string& message);
+  static int Take(const std::string& lockPath, const std::string& program, std::chrono::milliseconds wait,
+                  DirectoryLock& lock, std::string& message);
 
   bool Held() const { return fd_ >= 0; }
   void Release();

@@ -78,7 +78,8 @@ void CheckUniqueFeature(const GameImage& game, const std::string& name, const Fi
     const std::string where = "on level " + std::to_string(cell.level) + " at " + cell.Text();
     // The mend walks the editor's map list: made only for a finding, not for every cell.
     const auto mend = [&] {
-      return TerrainCommand(game, name, cell.level, "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
+      return TerrainCommand(game, name, cell.level,
+                            "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
     };
     if (++found > 1) {
       findings.push_back({name, cell.level, "a second " + feature + ", " + where, mend()});

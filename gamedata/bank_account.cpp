@@ -32,8 +32,8 @@ int RenameAccountHolder(const std::string& gamePath, std::string_view oldHandle,
                         std::string_view newName) {
   // "NOBODY" marks a free account: no rename makes one, or takes one over.
   if (oldHandle == kFreeAccountName || newName == kFreeAccountName) return 0;
-  return RenameInRecords<BankAccount>(gamePath, common::kBankFileName, kFirstAccount,
-                                      kLastAccount, BankAccount::kAccountName, oldHandle, newName);
+  return RenameInRecords<BankAccount>(gamePath, common::kBankFileName, kFirstAccount, kLastAccount,
+                                      BankAccount::kAccountName, oldHandle, newName);
 }
 
 }  // namespace gamedata

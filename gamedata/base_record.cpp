@@ -28,8 +28,8 @@ void EraseBaseRecord(BaseRecord& base) {
 
 int RenameBaseOwner(const std::string& gamePath, std::string_view oldHandle,
                     std::string_view newName) {
-  return RenameInRecords<BaseRecord>(gamePath, common::kBasesFileName, kFirstBase, kLastBase,
-                                     BaseRecord::kOwnerName, oldHandle, newName);
+  return RenameInRecords<BaseRecord>(gamePath, common::kBasesFileName, kFirstBase, kLastBase, BaseRecord::kOwnerName,
+                                     oldHandle, newName);
 }
 
 }  // namespace gamedata

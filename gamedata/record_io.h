@@ -58,9 +58,8 @@ int UpdateRecords(fileio::RecordFile& file, std::uint32_t first, std::uint32_t l
 // each record whose field holds the old handle exactly (letter case counts) gets the new
 // name. An empty old handle renames nothing. Returns the number of records written.
 template <typename Record>
-int RenameInRecords(const std::string& gamePath, std::string_view fileName,
-                    std::uint32_t first, std::uint32_t last, const TextField<Record>& field,
-                    std::string_view oldHandle, std::string_view newName) {
+int RenameInRecords(const std::string& gamePath, std::string_view fileName, std::uint32_t first, std::uint32_t last,
+                    const TextField<Record>& field, std::string_view oldHandle, std::string_view newName) {
   if (oldHandle.empty()) return 0;
   auto file = OpenGameFile(gamePath, fileName, Record{}.bytes.size());
   const int changed = UpdateRecords<Record>(file, first, last, [&](Record& record, std::uint32_t) {

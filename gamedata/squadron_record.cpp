@@ -8,9 +8,8 @@ namespace gamedata {
 
 int RenameSquadronLeader(const std::string& gamePath, std::string_view oldHandle,
                          std::string_view newName) {
-  return RenameInRecords<SquadronRecord>(gamePath, common::kSquadronFileName, kFirstSquadron,
-                                         kLastSquadron, SquadronRecord::kLeaderName, oldHandle,
-                                         newName);
+  return RenameInRecords<SquadronRecord>(gamePath, common::kSquadronFileName, kFirstSquadron, kLastSquadron,
+                                         SquadronRecord::kLeaderName, oldHandle, newName);
 }
 
 int ReleaseSquadronMembers(const std::string& gamePath, int squadron, int loadedPlayer,

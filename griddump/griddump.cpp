@@ -145,8 +145,10 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   // reaches the map (another spelling or path, a symlink, a hard link) is refused, as DOS
   // refuses to open for writing what cannot be written: access denied.
   if (fileio::IsSameFile(map, output)) {
-    return Refuse(out, "Output file " + fileio::OnDiskSpelling(output) + " is the input map " + mapSpelling + "; nothing written!",
-                  fileio::error::kAccessDenied);
+    return Refuse(
+        out,
+        "Output file " + fileio::OnDiskSpelling(output) + " is the input map " + mapSpelling + "; nothing written!",
+        fileio::error::kAccessDenied);
   }
 
   std::vector<std::uint8_t> mapBytes;

@@ -198,8 +198,7 @@ int ListWhatWouldBeSplit(LineOutput& out) {
       out.WriteLine(mapName + ": would be split into " + BaseName(mapName) + ".MP1 to .MP5 and kept (" +
                     std::to_string(map.Length() - maps::kFiveLevelMapBytes) + " bytes past level 5)");
     } else {
-      out.WriteLine(mapName + ": would be split into " + BaseName(mapName) +
-                    ".MP1 to .MP5 and deleted");
+      out.WriteLine(mapName + ": would be split into " + BaseName(mapName) + ".MP1 to .MP5 and deleted");
     }
   }
   if (names.empty()) out.WriteLine("No files found.");

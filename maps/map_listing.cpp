@@ -61,18 +61,21 @@ void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule
   // editor's, in capitals) stays the map's name as given.
   const bool carriesDirectory = mapName.find_first_of("/\\:") != std::string_view::npos;
   const std::string shownName = carriesDirectory ? fileio::OnDiskSpelling(fileName) : std::string(mapName);
-  WriteLevels(out, mapName, shownName, rule, firstLineChar,
-              [&](int level, MapGrid& grid) { LoadMapLevel(fileName, level, grid); }, onCell);
+  WriteLevels(
+      out, mapName, shownName, rule, firstLineChar,
+      [&](int level, MapGrid& grid) { LoadMapLevel(fileName, level, grid); }, onCell);
 }
 
-void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName,
-                     NameRule rule, char firstLineChar, std::span<const std::uint8_t> mapBytes) {
-  WriteLevels(out, mapName, shownName, rule, firstLineChar, [&](int level, MapGrid& grid) {
-    const std::size_t start = LevelOffset(level);
-    if (start >= mapBytes.size()) return;
-    const std::size_t count = std::min(mapBytes.size() - start, kLevelBytes);
-    std::copy_n(mapBytes.begin() + static_cast<std::ptrdiff_t>(start), count, grid.cells.begin());
-  }, {});
+void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName, NameRule rule,
+                     char firstLineChar, std::span<const std::uint8_t> mapBytes) {
+  WriteLevels(out, mapName, shownName, rule, firstLineChar,
+              [&](int level, MapGrid& grid) {
+                const std::size_t start = LevelOffset(level);
+                if (start >= mapBytes.size()) return;
+                const std::size_t count = std::min(mapBytes.size() - start, kLevelBytes);
+                std::copy_n(mapBytes.begin() + static_cast<std::ptrdiff_t>(start), count, grid.cells.begin());
+              },
+              {});
 }
 
 namespace {

@@ -37,7 +37,7 @@ void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule
 // is): level n is taken from byte (n - 1) * 750 on, as far as the bytes reach, and cells
 // past their end keep the level before's, as a level read from the file does. The
 // blocks show `shownName`.
-void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName,
-                     NameRule rule, char firstLineChar, std::span<const std::uint8_t> mapBytes);
+void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName, NameRule rule,
+                     char firstLineChar, std::span<const std::uint8_t> mapBytes);
 
 }  // namespace maps

@@ -89,8 +89,7 @@ int RunTarncheck(const ReportOutput& output, const std::vector<std::string>& par
   const Arguments args = ParseArguments(params);
   if (!args.error.empty()) {
     // Refused on standard error before anything is read, as every program refuses one.
-    return frame::RefuseCommandLine(args.error + "; tarncheck --help shows how to call it\n" +
-                                    std::string(kUsageLine));
+    return frame::RefuseCommandLine(args.error + "; tarncheck --help shows how to call it\n" + std::string(kUsageLine));
   }
   if (args.help) {
     WriteUsage(output);

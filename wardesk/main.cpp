@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: wardesk [--drive X:=DIR]... [CONFIGFILE | LOCAL | L] [LOCAL | L | /NOVGA]";
+constexpr std::string_view kUsage = "Usage: wardesk [--drive X:=DIR]... [CONFIGFILE | LOCAL | L] [LOCAL | L | /NOVGA]";
 
 constexpr std::string_view kHelpDetails =
     "\n"

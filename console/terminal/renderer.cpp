@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "console/terminal/ansi_colours.h"
 #include "console/glyphs.h"
+#include "console/terminal/ansi_colours.h"
 
 namespace console::terminal {
 

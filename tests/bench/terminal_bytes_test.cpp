@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-#include <stdexcept>
 
 #include "bench/ncurses_replay.h"
 #include "bench/sessions.h"
@@ -219,7 +219,8 @@ TEST(TerminalBytes, NcursesReplayCountsEachFrame) {
   Frame tall = frame;
   tall.rows = 50;
   for (int i = 0; i < 25 * 80; ++i)
-    tall.cells.push_back({static_cast<std::uint8_t>('A' + i % 26), console::MakeAttr(console::kWhite, console::kBlack)});
+    tall.cells.push_back(
+        {static_cast<std::uint8_t>('A' + i % 26), console::MakeAttr(console::kWhite, console::kBlack)});
   const std::size_t rowsThatCome = replay.Draw(tall);
   EXPECT_GE(rowsThatCome, 25u * 80u);
   EXPECT_LT(rowsThatCome, 25u * 80u + 400u);

@@ -119,8 +119,7 @@ TEST_F(MapUtilitiesE2e, PipedTheyPrintPlainText) {
 TEST_F(MapUtilitiesE2e, AParameterTheyDoNotTakeIsRefusedOnStandardError) {
   WriteTwoMaps();
   const std::string cd = "cd '" + dir.Path() + "' && ";
-  for (const std::string& command : {std::string(TARN_GRIDSPLIT) + " -x",
-                                    std::string(TARN_GRIDDUMP) + " --bogus"}) {
+  for (const std::string& command : {std::string(TARN_GRIDSPLIT) + " -x", std::string(TARN_GRIDDUMP) + " --bogus"}) {
     // Standard error into the pipe, standard output away: the usage is all there is.
     const std::string refused = RunPiped(cd + command + " 2>&1 >/dev/null; echo $?");
     EXPECT_EQ(refused.rfind("Usage: ", 0), 0u) << command << "\n" << refused;

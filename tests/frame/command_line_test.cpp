@@ -1,6 +1,4 @@
 // The answers every program gives to a command line that asks for no work.
-#include "frame/command_line_refusal.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "fileio/exit_codes.h"
+#include "frame/command_line_refusal.h"
 #include "tests/support/captured_stderr.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // The map output utility on real files, run in-process through the program frame.
+#include "griddump/griddump.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_calls.h"
 #include "frame/program_frame.h"
-#include "griddump/griddump.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/maps/map_fixtures.h"
 #include "tests/support/captured_stderr.h"
@@ -95,9 +96,10 @@ TEST_F(GriddumpTest, AnOptionIsRefusedOnStandardErrorAndNothingIsDone) {
   dir.WriteFile("V.MAP", UniformLevels({2, 2, 2, 2, 2}));
   dir.WriteFile("V.TXT", std::string("an older listing"));
   const testsupport::DirectoryContents before = ContentsOf(dir.Path());
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--bogus"}, {"-x", "v.map", "v.txt"}, {"v.map", "v.txt", "-formfeed"},
-        {"--drive", "q:=" + dir.Path(), "v.map", "v.txt", "--bogus"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                               {"-x", "v.map", "v.txt"},
+                                               {"v.map", "v.txt", "-formfeed"},
+                                               {"--drive", "q:=" + dir.Path(), "v.map", "v.txt", "--bogus"}}) {
     SCOPED_TRACE(args.back());
     const testsupport::CapturedStderr errors;
     EXPECT_EQ(Run(args), fileio::exit_code::kBadOption);

@@ -171,8 +171,7 @@ TEST_F(GridsplitTest, AnyOtherParameterIsRefusedOnStandardErrorAndNothingIsDone)
     CapturedOutput captured(true);
     EXPECT_EQ(RunGridsplit(captured.out, params), fileio::exit_code::kBadOption);
     EXPECT_EQ(captured.Finished(), "");  // not even the screen cleared
-    EXPECT_EQ(errors.Text(),
-              "Usage: gridsplit [--drive X:=DIR]... [--dry-run]\n");
+    EXPECT_EQ(errors.Text(), "Usage: gridsplit [--drive X:=DIR]... [--dry-run]\n");
     EXPECT_EQ(testsupport::ContentsOf(dir.Path()), before);
   }
 }

@@ -105,7 +105,8 @@ TEST_F(JournalSteps, EachStepOfTheStartUpRollbackFailedInTurn) {
   const auto after = Files(dir_.Path());
   const std::string entryName = std::string(fileio::kJournalFolder) + "/CURRENT";
   const auto kept = dir_.ReadFile(std::string(fileio::kJournalFolder) + "/00000001.JNL");
-  std::vector<std::uint8_t> unfinished(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(fileio::journal::kMarkSize));
+  std::vector<std::uint8_t> unfinished(kept.begin(),
+                                       kept.end() - static_cast<std::ptrdiff_t>(fileio::journal::kMarkSize));
   const auto plantAll = [&] {
     PutBefore();
     for (const auto& [name, image] : after) dir_.WriteFile(name, image.first);

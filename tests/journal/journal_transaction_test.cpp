@@ -56,11 +56,10 @@ TEST_F(JournalTest, CommitWritesEveryFileAndKeepsTheOldAndNewBytes) {
                          std::string(r.newBytes.begin(), r.newBytes.end()), r.madeNew);
   }
   using Row = std::tuple<std::string, std::uint64_t, std::string, std::string, bool>;
-  EXPECT_EQ(regions, (std::vector<Row>{Row{"USERFILE.TN", 4, "BBBB", "bbbb", false},
-                                       Row{"USERFILE.TN", 10, "CC", "ccDD", false},
-                                       Row{"NEWS.TN", 0, "old", "new", false},
-                                       Row{"NEWS.TN", 8, ", long", "", false},
-                                       Row{"MERGED.DAT", 0, "", "made", true}}));
+  EXPECT_EQ(regions,
+            (std::vector<Row>{Row{"USERFILE.TN", 4, "BBBB", "bbbb", false}, Row{"USERFILE.TN", 10, "CC", "ccDD", false},
+                              Row{"NEWS.TN", 0, "old", "new", false}, Row{"NEWS.TN", 8, ", long", "", false},
+                              Row{"MERGED.DAT", 0, "", "made", true}}));
 }
 
 TEST_F(JournalTest, UnchangedFilesAreNeitherWrittenNorJournaled) {
@@ -185,7 +184,8 @@ TEST_F(JournalTest, ATornMarkRollsTheTransactionBack) {
   const std::string current = std::string(fileio::kJournalFolder) + "/CURRENT";
   auto bytes = dir_.ReadFile(current);
   const std::size_t markEnd = dir_.ReadFile(std::string(fileio::kJournalFolder) + "/00000001.JNL").size();
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(markEnd) - 3, bytes.begin() + static_cast<std::ptrdiff_t>(markEnd), 0);
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(markEnd) - 3,
+            bytes.begin() + static_cast<std::ptrdiff_t>(markEnd), 0);
   dir_.WriteFile(current, bytes);
   journal = OpenJournal();
   EXPECT_NE(journal->RecoveryLine(), "");

@@ -25,9 +25,9 @@ MouseEvent Wheel(bool down) { return {MouseEvent::Action::kPress, down ? 5 : 4, 
 struct Layout {
   const char* name;
   int rows;
-  int menuF1Row;    // "[F1] Load Player"
-  int fieldARow;    // the field row of key A
-  int firstLine;    // the roster's first line
+  int menuF1Row;  // "[F1] Load Player"
+  int fieldARow;  // the field row of key A
+  int firstLine;  // the roster's first line
 };
 
 class PlayerMouseTest : public PlayerEditorTest, public ::testing::WithParamInterface<Layout> {
@@ -68,8 +68,8 @@ TEST_P(PlayerMouseTest, ClicksActAsTheKeysTheyStandOn) {
   EXPECT_NE(entry->RowText(layout.rows == 50 ? 48 : 24).find("Enter new value for Strength (1..99)"),
             std::string::npos);
   // A click on no target, or with another button, does nothing; the keys still work.
-  auto nothing = Through({"x P " + Load(n), Click(78, strengthRow), MouseEvent{MouseEvent::Action::kPress, 3, 60,
-                                                                               strengthRow}, "I"});
+  auto nothing = Through(
+      {"x P " + Load(n), Click(78, strengthRow), MouseEvent{MouseEvent::Action::kPress, 3, 60, strengthRow}, "I"});
   EXPECT_NE(nothing->RowText(layout.rows == 50 ? 48 : 24).find("Enter new value for Strength"), std::string::npos);
 }
 

@@ -109,8 +109,8 @@ TEST_P(PlayerReachTest, PickFromTheRoster) {
 
   // A pick over a changed player asks to save him first; N drops the change.
   const Snapshot before = Files();
-  auto asked = Stopped("P F1 \"" + std::to_string(listed[0]) + "\" Enter I \"44\" Enter F2 Down Down Enter n",
-                       {}, screen.rows);
+  auto asked =
+      Stopped("P F1 \"" + std::to_string(listed[0]) + "\" Enter I \"44\" Enter F2 Down Down Enter n", {}, screen.rows);
   EXPECT_EQ(Loaded(*asked, listed[1]), Number(listed[1]));
   EXPECT_TRUE(DataFilesUnchanged(before));
 }
@@ -173,14 +173,17 @@ TEST_P(PlayerReachTest, KeysHelpBelowTheMenu) {
     return;
   }
   EXPECT_EQ(empty->TextAt(2, 23, 25), "\xFAKeys:" + std::string(19, '\xFA'));
-  EXPECT_EQ(empty->TextAt(3, 24, 24), "F1\xFA\xFA\xFA\xFA\xFA\xFA" "number or a name");
-  EXPECT_EQ(loaded->TextAt(3, 24, 24), "A-Z,0-9\xFA" "change the field");
+  EXPECT_EQ(empty->TextAt(3, 24, 24),
+            "F1\xFA\xFA\xFA\xFA\xFA\xFA"
+            "number or a name");
+  EXPECT_EQ(loaded->TextAt(3, 24, 24),
+            "A-Z,0-9\xFA"
+            "change the field");
   EXPECT_EQ(loaded->TextAt(3, 28, 24), "F2 list\xFAUp,Down,Enter\xFA\xFA\xFA");
   for (int row : {21, 22, 29, 30, 45}) EXPECT_EQ(loaded->TextAt(2, row, 25), dots) << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayerReachTest,
-                         ::testing::Values(Screen{"Tall", 50, 8}, Screen{"Normal", 25, 7}),
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerReachTest, ::testing::Values(Screen{"Tall", 50, 8}, Screen{"Normal", 25, 7}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

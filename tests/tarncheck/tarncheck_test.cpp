@@ -1,5 +1,7 @@
 // tarncheck on demo game directories, whole and damaged, run in-process through the
 // program frame as the program runs.
+#include "tarncheck/tarncheck.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +24,6 @@
 #include "tarncheck/arguments.h"
 #include "tarncheck/game_image_reader.h"
 #include "tarncheck/report_lines.h"
-#include "tarncheck/tarncheck.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/support/captured_stderr.h"
 #include "tests/support/file_steps.h"
@@ -454,8 +455,9 @@ TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   const Outcome unknown = RunIn(game.Path(), {"--fix", game.Path()});
   EXPECT_EQ(unknown.exitCode, kBadArguments);
   EXPECT_EQ(unknown.text, "");
-  EXPECT_EQ(errors.Text(), "Unknown option --fix; tarncheck --help shows how to call it\n"
-                           "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]\n");
+  EXPECT_EQ(errors.Text(),
+            "Unknown option --fix; tarncheck --help shows how to call it\n"
+            "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]\n");
   const Outcome badDrive = RunIn(game.Path(), {"--drive", "nonsense"});
   EXPECT_EQ(badDrive.exitCode, fileio::exit_code::kBadOption);
 }

@@ -1,7 +1,5 @@
 // The demo world as files: which are written, that the same seed gives the same bytes,
 // and that the configuration names the directory so that the tools find the files.
-#include "tools/tarnworld/demo_world.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "fileio/file_ops.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/config_file.h"
+#include "tools/tarnworld/demo_world.h"
 #include "tools/tarnworld/maps/demo_maps.h"
 
 namespace {
@@ -118,8 +117,8 @@ TEST(WorldFilesTest, DirectoryTooLongForTheConfigurationIsNamedFromWhereTheTools
   const std::string fits = deep.substr(0, deep.size() - (worldgen::GameDirectoryEntry(deep).size() - 80));
   ASSERT_EQ(worldgen::GameDirectoryEntry(fits).size(), 80u);
 
-  for (const auto& [world, gamePath] : {std::pair{deep, std::string(".\\")},
-                                        std::pair{fits, worldgen::GameDirectoryEntry(fits)}}) {
+  for (const auto& [world, gamePath] :
+       {std::pair{deep, std::string(".\\")}, std::pair{fits, worldgen::GameDirectoryEntry(fits)}}) {
     SCOPED_TRACE(world);
     worldgen::WriteDemoWorld(world, {});
     EXPECT_EQ(worldgen::ConfiguredGamePath(world), gamePath);

@@ -19,8 +19,8 @@ namespace {
 struct ExtensionCase {
   const char* name;
   int rows;
-  const char* plain;  // keys that show the screen as it is
-  const char* used;   // the same, with the addition in use
+  const char* plain;            // keys that show the screen as it is
+  const char* used;             // the same, with the addition in use
   int firstColumn, lastColumn;  // the part of the screen compared
 };
 

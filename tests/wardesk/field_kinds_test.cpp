@@ -193,7 +193,12 @@ TEST(RecordScanTest, SteppingWrapsAndComesBackToTheStart) {
   EXPECT_EQ(StepToRecord(range, 1, -1, onlyOdd), 5);
   EXPECT_EQ(StepToRecord(range, 3, +1, onlyOdd), 5);
   seen.clear();
-  EXPECT_EQ(StepToRecord(range, 2, +1, [&](int n) { seen.push_back(n); return false; }), 2);
+  EXPECT_EQ(StepToRecord(range, 2, +1,
+                         [&](int n) {
+                           seen.push_back(n);
+                           return false;
+                         }),
+            2);
   EXPECT_EQ(seen, (std::vector<int>{3, 4, 5, 1, 2}));  // the start is read again at the end
   EXPECT_EQ(FindFreeRecord(range, [](int n) { return n >= 4; }), std::optional<int>(4));
   EXPECT_EQ(FindFreeRecord(range, [](int) { return false; }), std::nullopt);
@@ -201,8 +206,8 @@ TEST(RecordScanTest, SteppingWrapsAndComesBackToTheStart) {
 
 TEST_F(FieldKindsTest, AQuestionTakesItsPlaceColourAndExtraNoKeysFromItsOptions) {
   backend.AddKeys("Enter");
-  EXPECT_FALSE(AskQuestion(ui, "Sure? ", {.column = 6, .colour = console::kWhite,
-                                          .alsoNo = keys::KeySet({keys::kEnter})}));
+  EXPECT_FALSE(
+      AskQuestion(ui, "Sure? ", {.column = 6, .colour = console::kWhite, .alsoNo = keys::KeySet({keys::kEnter})}));
   backend.AddKeys("Y");
   EXPECT_TRUE(AskQuestion(ui, "Sure? ", {}));
   con.Flush();

@@ -94,7 +94,8 @@ class FieldTablesTest : public ::testing::Test {
       // The row is put back, so that the next row starts from the world as it was.
       std::copy(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(recordSize), session.record.bytes.begin());
       if constexpr (requires { session.control.bytes; }) {
-        std::copy(before.begin() + static_cast<std::ptrdiff_t>(recordSize), before.end(), session.control.bytes.begin());
+        std::copy(before.begin() + static_cast<std::ptrdiff_t>(recordSize), before.end(),
+                  session.control.bytes.begin());
       }
     }
     EXPECT_GT(walked, 0);
@@ -114,9 +115,8 @@ void CheckNames(std::span<const FieldRow<Session>> table) {
   for (const FieldRow<Session>& row : table) {
     SCOPED_TRACE(std::string(row.name));
     EXPECT_FALSE(row.name.empty());
-    EXPECT_TRUE(std::all_of(row.name.begin(), row.name.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    }));
+    EXPECT_TRUE(std::all_of(row.name.begin(), row.name.end(),
+                            [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }));
     EXPECT_TRUE(seen.insert(row.name).second) << "named twice";
     EXPECT_EQ(FindFieldNamed(table, row.name), &row);
     for (const FieldBytes& bytes : BytesOfRow(row)) {

@@ -36,13 +36,15 @@ struct SampleSession {
 void CountRun(SampleSession& session) { ++session.customRuns; }
 
 constexpr std::array<FieldRow<SampleSession>, 6> kSampleTable = {{
-    {"byte", 'A', "Byte ]: ", Number(SampleRecord::kByte, 1, 99, "Byte (1..99)", "Byte")
-                          .AlsoInto(SampleRecord::kByteCopy, CopyRule::kWhenChanged)},
+    {"byte", 'A', "Byte ]: ",
+     Number(SampleRecord::kByte, 1, 99, "Byte (1..99)", "Byte")
+         .AlsoInto(SampleRecord::kByteCopy, CopyRule::kWhenChanged)},
     {"integer", 'B', "Integer ]: ", Number(SampleRecord::kInteger, -10, 99, "Integer", "Integer")},
     {"long", 'C', "Long ]: ", Number(SampleRecord::kLong, 0, 2000000, "Long", "Long")},
     {"flag", 'D', "Flag ]: ", Flip(SampleRecord::kFlag)},
     {"name", 'E', "Name ]: ", Text(SampleRecord::kName, "Name", 5, true)},
-    {"custom", 'F', "Custom ]: ", Custom<SampleSession>{&CountRun}, [](const SampleSession& s) { return std::to_string(s.customRuns); }},
+    {"custom", 'F', "Custom ]: ", Custom<SampleSession>{&CountRun},
+     [](const SampleSession& s) { return std::to_string(s.customRuns); }},
 }};
 
 class FrameworkTest : public ::testing::Test {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   // A file that cannot grow (`ulimit -f`) is a write error like any other.
   frame::IgnoreWriteSignals();
   const std::vector<std::string> params(argv + 1, argv + argc);
-  if (const std::optional<int> answered = frame::AnswerCommandLine(params, {"tarnworld", kUsage, kHelpDetails, kOptions})) {
+  if (const std::optional<int> answered =
+          frame::AnswerCommandLine(params, {"tarnworld", kUsage, kHelpDetails, kOptions})) {
     return *answered;
   }
   worldgen::WorldOptions options;
@@ -84,9 +85,10 @@ int main(int argc, char** argv) {
   std::printf("Demo world written to %s (seed %u)\n", written.c_str(), options.seed);
   if (worldgen::ConfiguredGamePath(dir) != written) {
     // The absolute path does not fit the configuration's game path of 80 characters.
-    std::printf("TNCONFIG.DAT names it as %s, the directory the tools start in: its path is %zu "
-                "characters, more than the 80 the configuration holds. Start the tools in it.\n",
-                std::string(worldgen::kStartDirectoryEntry).c_str(), written.size());
+    std::printf(
+        "TNCONFIG.DAT names it as %s, the directory the tools start in: its path is %zu "
+        "characters, more than the 80 the configuration holds. Start the tools in it.\n",
+        std::string(worldgen::kStartDirectoryEntry).c_str(), written.size());
   }
   // The line goes out at the end; a reader that left is told as the other programs tell it.
   if (std::fflush(stdout) != 0) return fileio::exit_code::kTerminalGone;

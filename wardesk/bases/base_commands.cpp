@@ -145,9 +145,9 @@ void LoadBase(BaseSession& session) {
 
 void ShowBaseRoster(BaseSession& session) {
   const RecordRange listed{gamedata::kFirstBase, std::min(kRosterLastBase, session.LastBaseInFile())};
-  const std::optional<int> picked =
-      ShowPagedRoster(session.ui, kBaseRosterPages, listed, [&] { StartBaseRosterPage(session.ui); },
-                      [&](int n, int row) { return DrawListedBase(session, n, row); });
+  const std::optional<int> picked = ShowPagedRoster(
+      session.ui, kBaseRosterPages, listed, [&] { StartBaseRosterPage(session.ui); },
+      [&](int n, int row) { return DrawListedBase(session, n, row); });
   if (!picked) return;
   if (session.ui.dataChanged) AskToSaveBase(session, false);
   session.ui.dataChanged = false;

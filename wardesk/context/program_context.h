@@ -29,7 +29,7 @@ struct ProgramContext {
   gamedata::ShipRecord shipAsLoaded;  // written back only when `ship` differs from it
   std::optional<gamedata::NewsLog> news;  // open once the log's records are counted
   std::int16_t today = 0;
-  std::unique_ptr<maps::MapGrid> mapGrid;                              // taken at start-up
+  std::unique_ptr<maps::MapGrid> mapGrid;  // taken at start-up
 
   const std::string& GamePath() const { return config.gamePath; }
   void LogNews(char kind, std::string_view text) { news->LogNews(kind, text); }

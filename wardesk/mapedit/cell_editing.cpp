@@ -20,7 +20,7 @@ std::string EditingKeys() {
          KeySet({kEsc, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn});
 }
 
-constexpr ClickArea kWindowArea{kWindowLeft, kWindowLeft + kWindowColumns * kWindowCellWidth - 1, kWindowTop,
+constexpr ClickArea kWindowArea{kWindowLeft, kWindowLeft + kWindowColumns* kWindowCellWidth - 1, kWindowTop,
                                 kWindowTop + kWindowRows - 1};
 
 bool IsDigitKey(std::uint8_t key) { return key >= '1' && key <= '9'; }

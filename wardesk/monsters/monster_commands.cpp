@@ -79,9 +79,8 @@ void LoadMonster(MonsterSession& session) {
 void AddMonster(MonsterSession& session) {
   UiState& ui = session.ui;
   std::uint8_t level = 0;
-  const EntryOutcome outcome = EnterByte(
-      ui, {1, gamedata::kTopMonsterLevel, "Enter Map Level to insert monster (1..6)", "Map Level", 0},
-      level);
+  const EntryOutcome outcome =
+      EnterByte(ui, {1, gamedata::kTopMonsterLevel, "Enter Map Level to insert monster (1..6)", "Map Level", 0}, level);
   // No monster is loaded here; the level entry changes none.
   ui.dataChanged = false;
   if (outcome != EntryOutcome::kAccepted) return;

@@ -39,7 +39,8 @@ bool ShowIntroduction(UiState& ui) {
     ui.con.GotoXY(31, 7 + static_cast<int>(line));
     ui.con.Write(kIntroduction[line]);
   }
-  return AskQuestion(ui, "Do you wish to proceed with the Monster Merger? (Y/N)  ]: ", {.column = 6, .colour = console::kLightGreen});
+  return AskQuestion(
+      ui, "Do you wish to proceed with the Monster Merger? (Y/N)  ]: ", {.column = 6, .colour = console::kLightGreen});
 }
 
 struct SecondFile {
@@ -50,8 +51,7 @@ struct SecondFile {
 // Asks for the second file until one is accepted; nothing when the entry is empty.
 std::optional<SecondFile> ChooseSecondFile(UiState& ui) {
   for (;;) {
-    const std::string name =
-        EnterText(ui, {"Input name of monster file to merge in", kFileNameLength, 0}, "");
+    const std::string name = EnterText(ui, {"Input name of monster file to merge in", kFileNameLength, 0}, "");
     if (name.empty()) return std::nullopt;
     fileio::RecordFile bytes;
     if (fileio::RecordFile::TryOpen(name, 1, fileio::RecordFile::Access::kReadOnly, bytes) != 0) {
@@ -96,7 +96,8 @@ void MonsterMerger(MonsterSession& session) {
   const gamedata::LevelCounts sourceCounts = gamedata::ReadLevelCounts(second->file);
   ShowMergeSummary(ui, {"Monster Data File 2 : ", fileio::OnDiskSpelling(second->name), console::kLightBlue,
                         CountLevelZeroMonsters(second->file), sourceCounts});
-  if (!AskQuestion(ui, "Proceed with Monster File Merging? (Y/N)  ]: ", {.column = 10, .colour = console::kWhite})) return;
+  if (!AskQuestion(ui, "Proceed with Monster File Merging? (Y/N)  ]: ", {.column = 10, .colour = console::kWhite}))
+    return;
 
   MergeResult result{CopyMonsterFile(session), session.counts, {}};
   MergeLevels(session, second->file, sourceCounts, result);

@@ -65,8 +65,7 @@ int StepOnward(int n, int direction, const LevelCounts& counts) {
 
 void StepMonster(MonsterSession& session, int direction) {
   if (session.ui.dataChanged) {
-    ShowNotice(session.ui, "(+) and (-) are not available after a monster has been changed",
-               0);
+    ShowNotice(session.ui, "(+) and (-) are not available after a monster has been changed", 0);
     return;
   }
   if (!session.Loaded()) return;

@@ -8,8 +8,8 @@
 #include "wardesk/toolkit/field_entry.h"
 #include "wardesk/toolkit/field_width.h"
 #include "wardesk/toolkit/paging.h"
-#include "wardesk/toolkit/record_scan.h"
 #include "wardesk/toolkit/panels.h"
+#include "wardesk/toolkit/record_scan.h"
 
 namespace wardesk {
 
@@ -44,8 +44,7 @@ void ShowRoster(MonsterSession& session) {
   const bool changedBefore = ui.dataChanged;
   std::uint8_t level = 0;
   const EntryOutcome outcome =
-      EnterByte(ui, {0, gamedata::kTopMonsterLevel, "Enter Monster Level [0..6]", "Monster Level", 0},
-                level);
+      EnterByte(ui, {0, gamedata::kTopMonsterLevel, "Enter Monster Level [0..6]", "Monster Level", 0}, level);
   // Choosing a level to list changes no monster.
   ui.dataChanged = changedBefore;
   if (outcome != EntryOutcome::kAccepted) return;
@@ -59,8 +58,8 @@ void ShowRoster(MonsterSession& session) {
     WriteRosterLine(ui, row, n, name);
     return true;
   };
-  const std::optional<int> picked =
-      ShowPagedRoster(ui, kRosterPages, {first, last}, [&] { StartListPage(ui, heading); }, drawLine);
+  const std::optional<int> picked = ShowPagedRoster(
+      ui, kRosterPages, {first, last}, [&] { StartListPage(ui, heading); }, drawLine);
   if (picked) MakeLoaded(session, *picked, ReadMonster(session, *picked));
 }
 
@@ -76,7 +75,8 @@ NamePick FindMonsterNamed(MonsterSession& session, std::string_view part) {
     WriteRosterLine(ui, row, n, nameOf(n));
     return true;
   };
-  return PickByName(ui, kRosterPages, slots, matches, [&] { StartListPage(ui, "[ Monsters Found ]"); }, drawLine);
+  return PickByName(
+      ui, kRosterPages, slots, matches, [&] { StartListPage(ui, "[ Monsters Found ]"); }, drawLine);
 }
 
 }  // namespace wardesk

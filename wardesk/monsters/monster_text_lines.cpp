@@ -71,8 +71,7 @@ void EditLines(MonsterSession& session, const LinesBox& box) {
     const bool changedBefore = ui.dataChanged;
     std::uint8_t line = 0;
     const EntryOutcome outcome = EnterByte(
-        ui, {1, gamedata::kMonsterTextLineCount, " Enter which line you would like to change (1..4)", box.label,
-             0},
+        ui, {1, gamedata::kMonsterTextLineCount, " Enter which line you would like to change (1..4)", box.label, 0},
         line);
     // Choosing a line changes nothing yet; only a changed line counts.
     ui.dataChanged = changedBefore;

@@ -141,8 +141,7 @@ bool TakePlayer(PlayerSession& session, int n) {
 
 void LoadPlayer(PlayerSession& session) {
   UiState& ui = session.ui;
-  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ",
-              [&] { SavePlayer(session); });
+  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ", [&] { SavePlayer(session); });
 
   const RecordNumberEntry entry = ReadRecordNumber(
       ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
@@ -154,20 +153,20 @@ void LoadPlayer(PlayerSession& session) {
     // Several matched and none was picked: the list is left with nothing loaded anew.
     if (pick.matches > 1) return;
   }
-  ShowNotice(ui, entry.kind == RecordNumberEntry::Kind::kAboveRange ? "Invalid entry for user!"
-                                                                    : "There is no user at that record number!",
+  ShowNotice(ui,
+             entry.kind == RecordNumberEntry::Kind::kAboveRange ? "Invalid entry for user!"
+                                                                : "There is no user at that record number!",
              0);
 }
 
 void ShowRoster(PlayerSession& session) {
   UiState& ui = session.ui;
   const int scanEnd = std::min(kRosterLastRecord, RecordsInFile(session) - 1);
-  const std::optional<int> picked =
-      ShowPagedRoster(ui, PlayerRosterPages(ui), {gamedata::kFirstPlayer, scanEnd}, [&] { StartPlayerRosterPage(ui); },
-                      [&](int n, int row) { return DrawListedPlayer(session, n, row); });
+  const std::optional<int> picked = ShowPagedRoster(
+      ui, PlayerRosterPages(ui), {gamedata::kFirstPlayer, scanEnd}, [&] { StartPlayerRosterPage(ui); },
+      [&](int n, int row) { return DrawListedPlayer(session, n, row); });
   if (!picked) return;
-  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ",
-              [&] { SavePlayer(session); });
+  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ", [&] { SavePlayer(session); });
   TakePlayer(session, *picked);
 }
 

@@ -63,15 +63,14 @@ void DrawEditor(PlayerSession& session) {
   // The 50-row panel has room below the menu for the keys that it does not list.
   if (ui.tallScreen) {
     if (session.Loaded()) {
-      DrawKeysHelp(ui, kKeysHelpRow, {{"A-Z,0-9", "change the field"},
-                                      {"+,-", "next, previous"},
-                                      {"Click", "an item or a row"},
-                                      {"Wheel", "as + and -"},
-                                      {"F2 list", "Up,Down,Enter"}});
+      DrawKeysHelp(ui, kKeysHelpRow,
+                   {{"A-Z,0-9", "change the field"},
+                    {"+,-", "next, previous"},
+                    {"Click", "an item or a row"},
+                    {"Wheel", "as + and -"},
+                    {"F2 list", "Up,Down,Enter"}});
     } else {
-      DrawKeysHelp(ui, kKeysHelpRow, {{"F1", "number or a name"},
-                                      {"F2 list", "Up,Down,Enter"},
-                                      {"Click", "an item"}});
+      DrawKeysHelp(ui, kKeysHelpRow, {{"F1", "number or a name"}, {"F2 list", "Up,Down,Enter"}, {"Click", "an item"}});
     }
   }
   DrawPlayerPanel(session);
@@ -97,7 +96,9 @@ bool RunCommand(PlayerSession& session, std::uint8_t key) {
     case keys::kF7: ArmourScreen(session); return true;
     case keys::kF8: SuitScreen(session); return true;
     case keys::kF9: EquipmentScreen(session); return true;
-    case keys::kTab: session.statPage = session.statPage % PageCount(kPlayerPanelLayout, static_cast<int>(PlayerFieldTable().size())) + 1;
+    case keys::kTab:
+      session.statPage =
+          session.statPage % PageCount(kPlayerPanelLayout, static_cast<int>(PlayerFieldTable().size())) + 1;
       return true;
     case '+': SwitchPlayer(session, 1); return true;
     case '-': SwitchPlayer(session, -1); return true;

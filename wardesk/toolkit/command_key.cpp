@@ -85,9 +85,7 @@ bool AskQuestion(UiState& ui, std::string_view question, const QuestionOptions& 
   return answer == 'Y';
 }
 
-bool AskYesNo(UiState& ui, std::string_view question, int row) {
-  return AskQuestion(ui, question, {.row = row});
-}
+bool AskYesNo(UiState& ui, std::string_view question, int row) { return AskQuestion(ui, question, {.row = row}); }
 
 void ClearPromptRow(UiState& ui) { ClearRow(ui, ui.PromptRow()); }
 

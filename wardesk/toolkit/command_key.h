@@ -27,7 +27,7 @@ struct QuestionOptions {
   int column = 1;
   std::uint8_t colour = console::kLightRed;
   std::string_view alsoNo = {};  // further key codes that answer no (Enter, on some questions)
-  int row = 0;                // 0: the prompt row
+  int row = 0;                   // 0: the prompt row
 };
 
 // A yes/no question: its row cleared, the question written, the cursor shown while the

@@ -148,9 +148,9 @@ template <typename Record, typename T>
 constexpr NumberEntry<Record> ControlNumber(const gamedata::NumberField<gamedata::ControlRecord, T>& field,
                                             std::int32_t low, std::int32_t high, std::string_view prompt,
                                             std::string_view label) {
-  NumberEntry<Record> entry = Number(gamedata::NumberField<Record, T>{field.spec.name, field.spec.offset,
-                                                                      field.spec.count, field.spec.stride},
-                                     low, high, prompt, label);
+  NumberEntry<Record> entry =
+      Number(gamedata::NumberField<Record, T>{field.spec.name, field.spec.offset, field.spec.count, field.spec.stride},
+             low, high, prompt, label);
   entry.target = EntryTarget::kControl;
   return entry;
 }
@@ -291,7 +291,8 @@ void RunFieldCommand(Session& session, const FieldRow<Session>& row) {
     if (toggle->marksChanged) ui.dataChanged = true;
     gamedata::WriteNumber(bytes, toggle->field, gamedata::ReadNumber(bytes, toggle->field) == 0 ? 1 : 0);
   } else if (const auto* series = std::get_if<NumberSeries<Record>>(&row.action)) {
-    for (std::size_t step = 0; step < series->count; ++step) RunNumberEntry(session, series->steps[step], series->subject);
+    for (std::size_t step = 0; step < series->count; ++step)
+      RunNumberEntry(session, series->steps[step], series->subject);
     if (series->marksChanged) ui.dataChanged = true;
   } else if (const auto* each = std::get_if<EachElement<Record>>(&row.action)) {
     for (int element = 1; element <= each->entry.field.count; ++element) {
@@ -336,13 +337,14 @@ std::string ShownValue(const Session& session, const FieldRow<Session>& row) {
 // The screen row of line `index` of the table: the layout's row, moved down by the
 // empty lines that the rows above it on the same page leave.
 template <typename Session>
-int FieldRowOnScreen(std::span<const FieldRow<Session>> table, const PanelLayout& layout, int index,
-                     bool tallScreen, int page) {
+int FieldRowOnScreen(std::span<const FieldRow<Session>> table, const PanelLayout& layout, int index, bool tallScreen,
+                     int page) {
   const int row = PanelRowFor(layout, index, tallScreen, page);
   if (row == 0) return 0;
   const int pageStart = tallScreen ? 0 : index - index % layout.linesPerPage;
   int gaps = 0;
-  for (int above = pageStart + 1; above <= index; ++above) gaps += table[static_cast<std::size_t>(above)].gapBefore ? 1 : 0;
+  for (int above = pageStart + 1; above <= index; ++above)
+    gaps += table[static_cast<std::size_t>(above)].gapBefore ? 1 : 0;
   return row + gaps;
 }
 
@@ -405,9 +407,12 @@ std::vector<FieldBytes> BytesOfRow(const FieldRow<Session>& row) {
     if (entry.copyRule != CopyRule::kNone) out.push_back({entry.target, entry.copy, 1});
   };
   if (const auto* number = std::get_if<NumberEntry<Record>>(&row.action)) addEntry(*number, number->element);
-  if (const auto* text = std::get_if<TextEntry<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, text->field, 0});
-  if (const auto* toggle = std::get_if<Toggle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, toggle->field, 1});
-  if (const auto* cycle = std::get_if<Cycle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, cycle->field, 1});
+  if (const auto* text = std::get_if<TextEntry<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, text->field, 0});
+  if (const auto* toggle = std::get_if<Toggle<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, toggle->field, 1});
+  if (const auto* cycle = std::get_if<Cycle<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, cycle->field, 1});
   if (const auto* series = std::get_if<NumberSeries<Record>>(&row.action)) {
     for (std::size_t step = 0; step < series->count; ++step) addEntry(series->steps[step], series->steps[step].element);
   }

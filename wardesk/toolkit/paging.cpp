@@ -10,7 +10,7 @@ namespace wardesk {
 
 namespace {
 
-constexpr std::uint8_t kMarker = 16;     // a small triangle pointing right
+constexpr std::uint8_t kMarker = 16;      // a small triangle pointing right
 constexpr std::uint8_t kMiddleDot = 250;  // the dotted panel's cell, put back
 
 void DrawMarker(UiState& ui, int column, int row, bool shown) {

@@ -9,8 +9,8 @@
 namespace wardesk {
 
 struct RecordHeader {
-  std::string_view title;       // "Base #", in yellow, followed by the number in light green
-  std::string_view nothing;     // "[ No base has been loaded at this time. ]", in yellow
+  std::string_view title;    // "Base #", in yellow, followed by the number in light green
+  std::string_view nothing;  // "[ No base has been loaded at this time. ]", in yellow
   int nothingColumn = 0, nothingRow = 0;
 };
 

@@ -45,9 +45,9 @@ std::optional<int> FindFreeRecord(RecordRange range, IsFree isFree) {
 
 // Where a roster's lines go and where it pauses.
 struct RosterPages {
-  int firstRow;      // the row of each page's first line
+  int firstRow;  // the row of each page's first line
   int linesPerPage;
-  int pauseRow;      // the row of the paging pause, at column 38
+  int pauseRow;              // the row of the paging pause, at column 38
   bool startMarked = false;  // each page opens with its first line marked for picking
 };
 

@@ -43,8 +43,7 @@ void SaveWasteland(WastelandSession& session) {
     error = save.TryCommit();
   }
   if (error != 0) {
-    ShowNotice(ui, "The wasteland files could not be saved (error " + std::to_string(error) + ")!",
-               0);
+    ShowNotice(ui, "The wasteland files could not be saved (error " + std::to_string(error) + ")!", 0);
     return;
   }
   session.ctx.ship = session.record;

@@ -35,7 +35,9 @@ std::string ShowPlace(const WastelandSession& s) {
 
 std::string ShowGate(const WastelandSession& s) { return Get(s.record, S::kPrisonGate) == 1 ? "Blown" : "In Tact"; }
 std::string ShowLaunchCode(const WastelandSession& s) { return gamedata::LaunchCodeText(s.record); }
-std::string ShowTarnholdItem(const WastelandSession& s) { return std::string(Equipment(Get(s.control, C::kTarnholdItem))); }
+std::string ShowTarnholdItem(const WastelandSession& s) {
+  return std::string(Equipment(Get(s.control, C::kTarnholdItem)));
+}
 
 // The first letter of each key's item name, each followed by ",".
 std::string ShowCellKeys(const WastelandSession& s) {
@@ -57,17 +59,17 @@ std::string ShowOracleMonsters(const WastelandSession& s) {
 // The three coordinates of one place, one after the other; the record counts as changed
 // afterwards whatever was entered.
 constexpr NumberSeries<S> Place(int place, std::string_view name) {
-  return Series<S>(name, true,
-                   Number(S::kPlaceX, 2, 24, "Enter new value for X Coordinate of {} (2..24)", "X Coordinate").Element(place),
-                   Number(S::kPlaceY, 2, 29, "Enter new value for Y Coordinate of {} (2..29)", "Y Coordinate").Element(place),
-                   Number(S::kPlaceLevel, 1, 5, "Enter new value for Map Level of {} (1..5)", "Map Level").Element(place));
+  return Series<S>(
+      name, true,
+      Number(S::kPlaceX, 2, 24, "Enter new value for X Coordinate of {} (2..24)", "X Coordinate").Element(place),
+      Number(S::kPlaceY, 2, 29, "Enter new value for Y Coordinate of {} (2..29)", "Y Coordinate").Element(place),
+      Number(S::kPlaceLevel, 1, 5, "Enter new value for Map Level of {} (1..5)", "Map Level").Element(place));
 }
 
 // Five characters from five blanks: an entry of blanks only, or none, keeps the code.
 void EnterLaunchCode(WastelandSession& s) {
-  const std::string code =
-      EnterText(s.ui, {.prompt = "Enter the new launch code for the missile silos (5 chars)", .maxLength = 5, .row = 0},
-                "     ");
+  const std::string code = EnterText(
+      s.ui, {.prompt = "Enter the new launch code for the missile silos (5 chars)", .maxLength = 5, .row = 0}, "     ");
   if (!code.empty()) gamedata::SetLaunchCode(s.record, code);
 }
 
@@ -98,8 +100,13 @@ constexpr std::array<Row, 13> kFields = {{
     {"cyclone2", 'B', "Cyclone #2    ]: ", Place(gamedata::kCyclone2, "Cyclone #2"), &ShowPlace<gamedata::kCyclone2>},
     {"oracle", 'C', "Oracle Coords ]: ", Place(gamedata::kOracle, "Oracle"), &ShowPlace<gamedata::kOracle>},
     {"aurora", 'D', "Aurora Coords ]: ", Place(gamedata::kAurora, "Aurora"), &ShowPlace<gamedata::kAurora>},
-    {"prison_hounds", 'E', "Prison Hounds ]: ",
-     Number(S::kPrisonHounds, 0, 99, "Enter the number of Prison Hounds (0..99)", "Prison Hounds"), nullptr, nullptr, {},
+    {"prison_hounds",
+     'E',
+     "Prison Hounds ]: ",
+     Number(S::kPrisonHounds, 0, 99, "Enter the number of Prison Hounds (0..99)", "Prison Hounds"),
+     nullptr,
+     nullptr,
+     {},
      true},
     {"prison_gate", 'F', "Prison Gate   ]: ", Flip(S::kPrisonGate), &ShowGate},
     {"maintenance_date", 'G', "Maint Date    ]: ",
@@ -108,8 +115,14 @@ constexpr std::array<Row, 13> kFields = {{
      Number(S::kDaysSinceReset, 0, 999, "Enter the amount of days since the game was reset/initialized (0..999)",
             "Start Attack")},
     // Five characters from five blanks, spread over the code's bytes.
-    {"launch_code", 'I', "Missile Code  ]: ", Custom<WastelandSession>{&EnterLaunchCode}, &ShowLaunchCode, nullptr,
-     {S::kLaunchCode.spec}, true},
+    {"launch_code",
+     'I',
+     "Missile Code  ]: ",
+     Custom<WastelandSession>{&EnterLaunchCode},
+     &ShowLaunchCode,
+     nullptr,
+     {S::kLaunchCode.spec},
+     true},
     {"tarnhold_item", 'J', "Tarnhold Item ]: ",
      ControlNumber<S>(C::kTarnholdItem, 1, 45, "Enter the new Equipment Number to draw out Tarnhold to fight (1..45)",
                       "Equipment Number"),
@@ -117,13 +130,20 @@ constexpr std::array<Row, 13> kFields = {{
     {"prison_map", 'K', "Prison Map #  ]: ",
      ControlNumber<S>(C::kPrisonMap, 1, 3, "Enter the new value for the Map Number to use (1..3)", "Map Number")},
     // A key question per cell, answered R, G or B.
-    {"prison_keys", 'L', "Prison Keys   ]: ", Custom<WastelandSession>{&EnterKeyColours}, &ShowCellKeys, nullptr, {},
-     false, C::kCellKeys.spec},
+    {"prison_keys",
+     'L',
+     "Prison Keys   ]: ",
+     Custom<WastelandSession>{&EnterKeyColours},
+     &ShowCellKeys,
+     nullptr,
+     {},
+     false,
+     C::kCellKeys.spec},
     {"oracle_talks", 'M', "Oracle Talks  ]: ",
-     ForEachElement(ControlNumber<S>(C::kOracleMonsters, 11, 300,
-                                     "Enter the Monster # on Level {} who reveals the Oracle (11..300) ]: ",
-                                     "Monster Number"),
-                    true),
+     ForEachElement(
+         ControlNumber<S>(C::kOracleMonsters, 11, 300,
+                          "Enter the Monster # on Level {} who reveals the Oracle (11..300) ]: ", "Monster Number"),
+         true),
      &ShowOracleMonsters},
 }};
 
