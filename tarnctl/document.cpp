@@ -1,0 +1,251 @@
+#include "tarnctl/document.h"
+
+#include <sstream>
+
+#include "common/name_tables.h"
+#include "fileio/file_ops.h"
+#include "gamedata/player_record.h"
+#include "maps/map_level.h"
+
+namespace tarnctl {
+
+namespace {
+
+constexpr std::string_view kFormat = "tarnctl 1";
+constexpr const char* kHexKey = "_hex";
+constexpr const char* kControlHexKey = "_control_hex";
+
+std::string Hex(std::span<const std::uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const std::uint8_t byte : bytes) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 15]);
+  }
+  return hex;
+}
+
+int LastRecord(const RecordKind& kind, GameFiles& files) {
+  return std::min(kind.last, files.RecordCount(kind) - 1);
+}
+
+std::vector<std::string> MapNames(GameFiles& files) {
+  std::vector<std::string> names = fileio::FindFiles(files.Prefix() + "*.MAP");
+  for (std::string& name : names) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return names;
+}
+
+Json MapDocument(const std::vector<std::uint8_t>& bytes) {
+  Json levels = Json::array();
+  for (std::size_t at = 0; at + maps::kLevelBytes <= bytes.size(); at += maps::kLevelBytes) {
+    Json rows = Json::array();
+    for (int y = 0; y < maps::kMapRows; ++y) {
+      const std::size_t row = at + static_cast<std::size_t>(y) * maps::kMapColumns;
+      std::string codes;
+      for (int x = 0; x < maps::kMapColumns; ++x) {
+        if (x > 0) codes += ' ';
+        codes += std::to_string(bytes[row + static_cast<std::size_t>(x)]);
+      }
+      rows.push_back(codes);
+    }
+    levels.push_back(rows);
+  }
+  Json map = {{"levels", levels}};
+  const std::size_t whole = bytes.size() / maps::kLevelBytes * maps::kLevelBytes;
+  if (whole != bytes.size()) map["_tail_hex"] = Hex(std::span(bytes).subspan(whole));
+  return map;
+}
+
+// A map's levels from the document into `bytes`; errors by path.
+void ImportMap(const std::string& path, const Json& map, std::vector<std::uint8_t>& bytes, std::vector<std::string>& errors) {
+  if (!map.is_object() || !map.contains("levels") || !map["levels"].is_array()) {
+    errors.push_back(path + ": a map is an object with its \"levels\"");
+    return;
+  }
+  const Json& levels = map["levels"];
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const std::string levelPath = path + ".levels[" + std::to_string(level) + "]";
+    const std::size_t at = level * maps::kLevelBytes;
+    if (at + maps::kLevelBytes > bytes.size()) {
+      errors.push_back(levelPath + ": the map file has no such level");
+      continue;
+    }
+    if (!levels[level].is_array() || levels[level].size() != maps::kMapRows) {
+      errors.push_back(levelPath + ": a level is 30 rows");
+      continue;
+    }
+    for (std::size_t y = 0; y < maps::kMapRows; ++y) {
+      const Json& row = levels[level][y];
+      std::vector<int> codes;
+      if (row.is_string()) {
+        std::istringstream in(row.get<std::string>());
+        for (int code = 0; in >> code;) codes.push_back(code);
+        if (!in.eof()) codes.clear();
+      }
+      bool good = codes.size() == maps::kMapColumns;
+      for (const int code : codes) good = good && code >= 0 && code <= 255;
+      if (!good) {
+        errors.push_back(levelPath + "[" + std::to_string(y) + "]: a row is 25 terrain codes 0..255");
+        continue;
+      }
+      for (std::size_t x = 0; x < maps::kMapColumns; ++x) bytes[at + y * maps::kMapColumns + x] = static_cast<std::uint8_t>(codes[x]);
+    }
+  }
+}
+
+}  // namespace
+
+Json RecordDocument(const RecordKind& kind, int number, const RecordBytes& bytes) {
+  Json record = {{"record", number}};
+  for (const NamedField& field : kind.fields) record[field.name] = ReadValue(field, bytes);
+  record[kHexKey] = UnnamedHex(kind, bytes, wardesk::EntryTarget::kRecord);
+  if (!kind.controlFile.empty()) record[kControlHexKey] = UnnamedHex(kind, bytes, wardesk::EntryTarget::kControl);
+  return record;
+}
+
+Json KindDocument(const RecordKind& kind, GameFiles& files) {
+  Json records = Json::array();
+  if (!files.Present(kind.file)) return records;
+  for (int n = kind.first; n <= LastRecord(kind, files); ++n) {
+    const RecordBytes bytes = files.Read(kind, n);
+    if (kind.InUse(bytes)) records.push_back(RecordDocument(kind, n, bytes));
+  }
+  return records;
+}
+
+Json ExportGame(GameFiles& files) {
+  Json document = {{"format", kFormat}};
+  for (const RecordKind& kind : RecordKinds()) {
+    if (kind.name == "settings") {
+      if (files.Present(kind.file) && files.RecordCount(kind) > 0) document["settings"] = RecordDocument(kind, 0, files.Read(kind, 0));
+      continue;
+    }
+    // Every record, also the free ones, so that nothing is lost.
+    Json records = Json::array();
+    if (files.Present(kind.file)) {
+      for (int n = kind.first; n <= LastRecord(kind, files); ++n) records.push_back(RecordDocument(kind, n, files.Read(kind, n)));
+    }
+    document[std::string(kind.name)] = records;
+  }
+  Json mapsDocument = Json::object();
+  for (const std::string& name : MapNames(files)) mapsDocument[name] = MapDocument(files.Bytes(name));
+  document["maps"] = mapsDocument;
+  // The tournament program's state: shown, never imported.
+  Json tournament = {{"read_only", true}};
+  const std::vector<std::uint8_t>& players = files.Bytes(common::kUserFileName);
+  if (players.size() >= gamedata::kPlayerRecordSize) {
+    tournament["tournament_flag"] =
+        gamedata::ReadNumber(std::span(players).first(gamedata::kPlayerRecordSize), gamedata::UserControlRecord::kTournamentFlag.spec);
+  }
+  if (files.Present("ZUVERIR.DAT")) tournament["settings_hex"] = Hex(files.Bytes("ZUVERIR.DAT"));
+  document["tournament"] = tournament;
+  return document;
+}
+
+ImportResult ImportDocument(GameFiles& files, const Json& document) {
+  ImportResult result;
+  if (!document.is_object()) {
+    result.errors.push_back("$: a document is an object of record kinds");
+    return result;
+  }
+  GameFiles& staged = files;
+  std::vector<std::string> lines;
+  for (const auto& [key, value] : document.items()) {
+    if (key == "format") continue;
+    if (key == "tournament") {
+      if (value != ExportGame(files)["tournament"]) result.errors.push_back("tournament: is read-only");
+      continue;
+    }
+    if (key == "maps") {
+      if (!value.is_object()) {
+        result.errors.push_back("maps: an object of map files");
+        continue;
+      }
+      for (const auto& [name, map] : value.items()) {
+        if (!files.Present(name)) {
+          result.errors.push_back("maps." + name + ": there is no such map");
+          continue;
+        }
+        std::vector<std::uint8_t> bytes = files.Bytes(name);
+        ImportMap("maps." + name, map, bytes, result.errors);
+        if (bytes != files.Bytes(name)) {
+          lines.push_back("maps " + name + ": changed");
+          files.Bytes(name) = bytes;
+          ++result.recordsChanged;
+        }
+      }
+      continue;
+    }
+    const RecordKind* kind = FindKind(key);
+    if (kind == nullptr) {
+      result.errors.push_back(key + ": no such kind of record");
+      continue;
+    }
+    const bool single = kind->name == "settings";
+    const Json records = single ? Json::array({value}) : value;
+    if (!records.is_array()) {
+      result.errors.push_back(key + ": a list of records");
+      continue;
+    }
+    for (std::size_t index = 0; index < records.size(); ++index) {
+      const Json& record = records[index];
+      const std::string path = single ? key : key + "[" + std::to_string(index) + "]";
+      if (!record.is_object()) {
+        result.errors.push_back(path + ": a record is an object");
+        continue;
+      }
+      int number = 0;
+      if (single) {
+        number = 0;
+      } else if (!record.contains("record") || !record["record"].is_number_integer() ||
+                 record["record"].get<std::int64_t>() < kind->first ||
+                 record["record"].get<std::int64_t>() > std::min(kind->last, files.RecordCount(*kind) - 1)) {
+        result.errors.push_back(path + ".record: a record number " + std::to_string(kind->first) + ".." + std::to_string(kind->last) +
+                                " that the file holds");
+        continue;
+      } else {
+        number = record["record"].get<int>();
+      }
+      const std::string named = single ? key : key + "[" + std::to_string(number) + "]";
+      // The hex goes first; the named fields are then set by their rules where they
+      // differ from what the record holds.
+      RecordBytes bytes = files.Read(*kind, number);
+      bool hexError = false;
+      for (const auto& [hexKey, target] : {std::pair{kHexKey, wardesk::EntryTarget::kRecord},
+                                           std::pair{kControlHexKey, wardesk::EntryTarget::kControl}}) {
+        if (!record.contains(hexKey)) continue;
+        const std::string error = record[hexKey].is_string() ? ApplyHex(record[hexKey].get<std::string>(), bytes.Of(target))
+                                                             : std::string("is not a text");
+        if (!error.empty()) {
+          result.errors.push_back(named + "." + hexKey + ": " + error);
+          hexError = true;
+        }
+      }
+      if (hexError) continue;
+      const RecordBytes before = files.Read(*kind, number);
+      files.Write(*kind, number, bytes);
+      std::vector<std::pair<std::string, Json>> values;
+      for (const auto& [field, fieldValue] : record.items()) {
+        if (field != "record" && field != kHexKey && field != kControlHexKey) values.emplace_back(field, fieldValue);
+      }
+      EditResult edit = SetFields(*kind, files, number, values);
+      for (const std::string& error : edit.errors) result.errors.push_back(named + "." + error);
+      if (!edit.errors.empty()) {
+        files.Write(*kind, number, before);
+        continue;
+      }
+      for (const FieldChange& change : edit.changes) {
+        lines.push_back(std::string(kind->name) + " " + std::to_string(number) + " " + change.field + ": " +
+                        ValueText(change.before) + " -> " + ValueText(change.after));
+      }
+      if (files.Read(*kind, number).record != before.record || files.Read(*kind, number).control != before.control) ++result.recordsChanged;
+    }
+  }
+  (void)staged;
+  result.lines = std::move(lines);
+  return result;
+}
+
+}  // namespace tarnctl

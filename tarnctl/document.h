@@ -1,0 +1,28 @@
+#pragma once
+// The game as one document: each kind's records as objects of named fields (with the
+// bytes no field names as hex), the settings, the maps as rows of terrain codes, and the
+// tournament state, which is read-only. Import takes a document of that shape, whole or
+// in part, and changes only the records and fields it holds.
+#include <string>
+#include <vector>
+
+#include "tarnctl/field_edit.h"
+
+namespace tarnctl {
+
+Json RecordDocument(const RecordKind& kind, int number, const RecordBytes& bytes);
+// The records of `kind` in use, in a document of one kind.
+Json KindDocument(const RecordKind& kind, GameFiles& files);
+Json ExportGame(GameFiles& files);
+
+struct ImportResult {
+  std::vector<std::string> errors;  // "players[7].strength: 300 is above 99"
+  std::vector<std::string> lines;   // "players 7 crystals: 0 -> 500"
+  int recordsChanged = 0;
+};
+
+// Checks the whole document and applies it to `files` in memory; nothing is applied
+// when there is an error.
+ImportResult ImportDocument(GameFiles& files, const Json& document);
+
+}  // namespace tarnctl

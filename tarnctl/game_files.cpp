@@ -1,0 +1,108 @@
+#include "tarnctl/game_files.h"
+
+#include <algorithm>
+
+#include "common/name_tables.h"
+#include "fileio/dos_path.h"
+#include "fileio/journal.h"
+#include "fileio/directory_read.h"
+#include "fileio/run_time_error.h"
+#include "gamedata/news_log.h"
+
+namespace tarnctl {
+
+GameFiles::File& GameFiles::Load(std::string_view name) {
+  if (auto found = files_.find(name); found != files_.end()) return found->second;
+  File file;
+  const fileio::ResolvedPath path = fileio::ResolveDosPath(prefix_ + std::string(name));
+  if (path.error != 0) throw fileio::RunTimeError(path.error, "resolve " + std::string(name));
+  file.hostPath = path.hostPath;
+  file.present = !path.absent;
+  if (file.present) file.original = fileio::ReadWholeFile(prefix_ + std::string(name));
+  file.bytes = file.original;
+  return files_.emplace(std::string(name), std::move(file)).first->second;
+}
+
+bool GameFiles::Present(std::string_view name) { return Load(name).present; }
+std::vector<std::uint8_t>& GameFiles::Bytes(std::string_view name) { return Load(name).bytes; }
+std::string GameFiles::HostPath(std::string_view name) { return Load(name).hostPath; }
+
+int GameFiles::RecordCount(const RecordKind& kind) {
+  return static_cast<int>(Bytes(kind.file).size() / kind.recordSize);
+}
+
+RecordBytes GameFiles::Read(const RecordKind& kind, int number) {
+  RecordBytes out;
+  const std::vector<std::uint8_t>& bytes = Bytes(kind.file);
+  const std::size_t at = static_cast<std::size_t>(number) * kind.recordSize;
+  out.record.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(at + kind.recordSize));
+  if (!kind.controlFile.empty()) {
+    const std::vector<std::uint8_t>& control = Bytes(kind.controlFile);
+    out.control.assign(control.begin(), control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), kind.controlSize)));
+    out.control.resize(kind.controlSize);
+  }
+  return out;
+}
+
+void GameFiles::Write(const RecordKind& kind, int number, const RecordBytes& bytes) {
+  std::vector<std::uint8_t>& file = Bytes(kind.file);
+  std::copy(bytes.record.begin(), bytes.record.end(),
+            file.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(number) * kind.recordSize));
+  if (!kind.controlFile.empty()) {
+    std::vector<std::uint8_t>& control = Bytes(kind.controlFile);
+    std::copy(bytes.control.begin(), bytes.control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), bytes.control.size())),
+              control.begin());
+  }
+}
+
+bool GameFiles::Changed() const {
+  return std::any_of(files_.begin(), files_.end(), [](const auto& entry) { return entry.second.bytes != entry.second.original; });
+}
+
+std::uint64_t GameFiles::Commit(const std::string& command) {
+  if (!Changed()) return 0;
+  // The news lines go at the end of the log as it stands now.
+  for (const auto& [kind, text] : news_) {
+    std::vector<std::uint8_t>& log = Bytes(common::kFrontierFileName);
+    gamedata::NewsRecord line;
+    line.SetKind(kind);
+    line.SetText(gamedata::NewsLineText(kind, text));
+    log.resize(log.size() / gamedata::kNewsRecordSize * gamedata::kNewsRecordSize);
+    log.insert(log.end(), line.bytes.begin(), line.bytes.end());
+  }
+  news_.clear();
+  // The journal is the game directory's: where the game's files are on this host.
+  const std::string& anyFile = files_.begin()->second.hostPath;
+  const std::size_t slash = anyFile.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : anyFile.substr(0, slash == 0 ? 1 : slash);
+  std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(directory, "tarnctl");
+  fileio::Transaction transaction = journal->Begin(command);
+  for (auto& [name, file] : files_) {
+    if (file.bytes == file.original) continue;
+    if (!file.present || file.bytes.size() != file.original.size()) {
+      transaction.WriteWhole(file.hostPath, file.bytes);
+      continue;
+    }
+    // Only the runs of bytes that differ.
+    std::size_t at = 0;
+    while (at < file.bytes.size()) {
+      if (file.bytes[at] == file.original[at]) {
+        ++at;
+        continue;
+      }
+      std::size_t end = at;
+      while (end < file.bytes.size() && file.bytes[end] != file.original[end]) ++end;
+      transaction.Write(file.hostPath, at, std::span<const std::uint8_t>(file.bytes).subspan(at, end - at));
+      at = end;
+    }
+  }
+  transaction.Commit();
+  for (auto& entry : files_) {
+    entry.second.original = entry.second.bytes;
+    entry.second.present = true;
+  }
+  return transaction.Id();
+}
+
+}  // namespace tarnctl

@@ -1,0 +1,51 @@
+#pragma once
+// The game directory's files as tarnctl works on them: read whole into memory when first
+// needed, changed in memory, and written back as one journal transaction of the bytes
+// that differ.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tarnctl/record_kinds.h"
+
+namespace tarnctl {
+
+class GameFiles {
+ public:
+  explicit GameFiles(std::string prefix) : prefix_(std::move(prefix)) {}
+
+  const std::string& Prefix() const { return prefix_; }
+  bool Present(std::string_view name);
+  // The file's bytes (empty for a file that is not there). Checked.
+  std::vector<std::uint8_t>& Bytes(std::string_view name);
+  std::string HostPath(std::string_view name);
+
+  // Records in the file for `kind`: whole records only.
+  int RecordCount(const RecordKind& kind);
+  RecordBytes Read(const RecordKind& kind, int number);
+  void Write(const RecordKind& kind, int number, const RecordBytes& bytes);
+
+  // A line of the news log, as the editor's save writes it, staged with the records.
+  void AddNews(char kind, std::string_view text) { news_.push_back({kind, std::string(text)}); }
+
+  // The files that differ from what was read, as one transaction named `command`.
+  // Returns the transaction's id (0: nothing differed).
+  std::uint64_t Commit(const std::string& command);
+  bool Changed() const;
+
+ private:
+  struct File {
+    std::string hostPath;
+    bool present = false;
+    std::vector<std::uint8_t> original, bytes;
+  };
+  File& Load(std::string_view name);
+
+  std::string prefix_;
+  std::map<std::string, File, std::less<>> files_;
+  std::vector<std::pair<char, std::string>> news_;
+};
+
+}  // namespace tarnctl

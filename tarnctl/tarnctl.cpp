@@ -1,0 +1,392 @@
+#include "tarnctl/tarnctl.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <variant>
+#include <sstream>
+
+#include "fileio/exit_codes.h"
+#include "fileio/halt.h"
+#include "fileio/run_time_error.h"
+#include "frame/command_line_refusal.h"
+#include "tarncheck/game_directory.h"
+#include "tarnctl/document.h"
+#include "tarnctl/text_codec.h"
+
+namespace tarnctl {
+
+namespace {
+
+constexpr std::string_view kUsageLine =
+    "Usage: tarnctl [--drive X:=DIR]... [-C GAMEDIR] COMMAND ...";
+
+constexpr std::array<std::string_view, 27> kUsage = {
+    "TARNCTL -- the records of a Tarnhold game directory from the command line",
+    "",
+    kUsageLine,
+    "",
+    "  list KIND [--format json|csv|tsv]     the records in use, one line each",
+    "  show KIND ID                          every named field of one record",
+    "  set KIND ID FIELD=VALUE... [--dry-run] change fields by the editor's rules",
+    "  export [--format json]                the whole game as one document",
+    "  import FILE|- [--dry-run]             a document of the export's shape",
+    "  diff A B                              changed records of two directories",
+    "                                        or exports, by field name",
+    "",
+    "KIND: players squadrons monsters bases accounts cells settings. ID: a record",
+    "number, or a handle or name (letter case does not matter).",
+    "",
+    "  -C GAMEDIR        the game directory (else the one TNCONFIG.DAT names)",
+    "  --format F        json, csv or tsv (list), json (export)",
+    "  --dry-run         check and print, write nothing",
+    "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine",
+    "  --help, -h        this text",
+    "  --version         the version",
+    "",
+    "Every change is one journal transaction (see tarnhist).",
+    "Exit code: 0 done, 1 command line refused, 66 refused: an invalid value",
+    "(nothing written), else the run-time error number of a file that cannot be",
+    "read or written.",
+    "",
+};
+
+struct Options {
+  std::optional<std::string> gameDir;
+  std::string format;
+  bool dryRun = false;
+  std::vector<std::string> words;  // the command and its operands
+};
+
+int Refuse(const std::string& why) {
+  return frame::RefuseCommandLine(why + "; tarnctl --help shows how to call it\n" + std::string(kUsageLine));
+}
+
+std::optional<std::string> ParseOptions(const std::vector<std::string>& params, Options& options) {
+  for (std::size_t k = 0; k < params.size(); ++k) {
+    const std::string& param = params[k];
+    if (param == "-C" || param == "--format") {
+      if (k + 1 == params.size()) return param + " needs a value";
+      (param == "-C" ? options.gameDir.emplace() : options.format) = params[++k];
+    } else if (param == "--dry-run") {
+      options.dryRun = true;
+    } else if (param.size() > 1 && param[0] == '-' && param != "-") {
+      return "unknown option " + param;
+    } else {
+      options.words.push_back(param);
+    }
+  }
+  return std::nullopt;
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void PrintError(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+int RefuseValues(const std::vector<std::string>& errors) {
+  for (const std::string& error : errors) PrintError("tarnctl: " + error + "\n");
+  PrintError("tarnctl: refused, nothing written\n");
+  return kInvalidValue;
+}
+
+// The record of `kind` that `id` names: a number, or a name compared without regard to
+// letter case; an error text when none or several match.
+std::variant<int, std::string> FindRecord(const RecordKind& kind, GameFiles& files, const std::string& id) {
+  const int last = std::min(kind.last, files.RecordCount(kind) - 1);
+  if (!id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    const long number = std::strtol(id.c_str(), nullptr, 10);
+    if (number < kind.first || number > last) {
+      return std::string(kind.name) + " " + id + ": no such record (" + std::to_string(kind.first) + ".." + std::to_string(last) + ")";
+    }
+    return static_cast<int>(number);
+  }
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::vector<int> matches;
+  std::string list;
+  if (!kind.identity.name.empty()) {
+    for (int n = kind.first; n <= last; ++n) {
+      const RecordBytes bytes = files.Read(kind, n);
+      const std::string name = Cp437ToUtf8(gamedata::ReadText(bytes.record, kind.identity));
+      if (kind.InUse(bytes) && lower(name) == lower(id)) {
+        matches.push_back(n);
+        list += "\n  " + std::to_string(n) + " " + name;
+      }
+    }
+  }
+  if (matches.size() == 1) return matches.front();
+  if (matches.empty()) return std::string(kind.name) + " \"" + id + "\": no record has that name";
+  return std::string(kind.name) + " \"" + id + "\": several records have that name:" + list;
+}
+
+std::string CsvCell(const std::string& text, char separator) {
+  if (separator == '\t') {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\t', ' ');
+    return out;
+  }
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Display width of UTF-8 text: one column a character.
+std::size_t Width(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+int List(const RecordKind& kind, GameFiles& files, const std::string& format) {
+  const Json records = KindDocument(kind, files);
+  if (format == "json") {
+    Print(Json{{std::string(kind.name), records}}.dump(2) + "\n");
+    return 0;
+  }
+  std::vector<std::string> header = {"record"};
+  for (const NamedField& field : kind.fields) header.push_back(field.name);
+  std::vector<std::vector<std::string>> rows = {header};
+  for (const Json& record : records) {
+    std::vector<std::string> row;
+    for (const std::string& column : header) row.push_back(ValueText(record[column]));
+    rows.push_back(std::move(row));
+  }
+  std::string out;
+  if (format == "csv" || format == "tsv") {
+    const char separator = format == "csv" ? ',' : '\t';
+    for (const auto& row : rows) {
+      for (std::size_t k = 0; k < row.size(); ++k) out += (k > 0 ? std::string(1, separator) : "") + CsvCell(row[k], separator);
+      out += "\n";
+    }
+  } else {
+    std::vector<std::size_t> widths(header.size(), 0);
+    for (const auto& row : rows) {
+      for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], Width(row[k]));
+    }
+    for (const auto& row : rows) {
+      std::string line;
+      for (std::size_t k = 0; k < row.size(); ++k) line += row[k] + std::string(widths[k] - Width(row[k]) + (k + 1 < row.size() ? 2 : 0), ' ');
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      out += line + "\n";
+    }
+  }
+  Print(out);
+  return 0;
+}
+
+int Show(const RecordKind& kind, GameFiles& files, int number) {
+  const Json record = RecordDocument(kind, number, files.Read(kind, number));
+  std::size_t width = 0;
+  for (const auto& [name, value] : record.items()) width = std::max(width, name.size());
+  std::string out;
+  for (const auto& [name, value] : record.items()) {
+    if (name.front() == '_') continue;  // the unnamed bytes: the export keeps them
+    out += name + std::string(width - name.size() + 2, ' ') + ValueText(value) + "\n";
+  }
+  Print(out);
+  return 0;
+}
+
+std::string CommandText(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+int Set(const RecordKind& kind, GameFiles& files, int number, const Options& options) {
+  const RecordBytes bytes = files.Read(kind, number);
+  std::vector<std::pair<std::string, Json>> values;
+  std::vector<std::string> errors;
+  for (std::size_t k = 3; k < options.words.size(); ++k) {
+    const std::string& assignment = options.words[k];
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      errors.push_back(assignment + ": write FIELD=VALUE");
+      continue;
+    }
+    const std::string name = assignment.substr(0, equals);
+    const NamedField* field = kind.Field(name);
+    if (field == nullptr) {
+      errors.push_back(name + ": " + std::string(kind.name) + " have no such field");
+      continue;
+    }
+    values.emplace_back(name, ParseValueText(*field, bytes, assignment.substr(equals + 1)));
+  }
+  if (values.empty() && errors.empty()) return Refuse("set names no FIELD=VALUE");
+  if (!errors.empty()) return RefuseValues(errors);
+  const EditResult result = SetFields(kind, files, number, values);
+  if (!result.errors.empty()) return RefuseValues(result.errors);
+  std::string out;
+  for (const FieldChange& change : result.changes) {
+    out += std::string(kind.name) + " " + std::to_string(number) + " " + change.field + ": " + ValueText(change.before) + " -> " +
+           ValueText(change.after) + "\n";
+  }
+  if (result.changes.empty()) out += "nothing to change\n";
+  if (!options.dryRun && !result.changes.empty()) {
+    const std::uint64_t id = files.Commit("tarnctl " + CommandText(options.words));
+    out += "written as change " + std::to_string(id) + "\n";
+  }
+  Print(out);
+  return 0;
+}
+
+std::string ReadDocumentText(const std::string& name, std::string (*standardInput)()) {
+  if (name == "-") return standardInput();
+  std::ifstream in(name, std::ios::binary);
+  if (!in) throw fileio::RunTimeError(2, "open " + name);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int Import(GameFiles& files, const Options& options, std::string (*standardInput)()) {
+  const std::string text = ReadDocumentText(options.words[1], standardInput);
+  const Json document = Json::parse(text, nullptr, false);
+  if (document.is_discarded()) return RefuseValues({"$: not a JSON document"});
+  const ImportResult result = ImportDocument(files, document);
+  if (!result.errors.empty()) return RefuseValues(result.errors);
+  std::string out;
+  for (const std::string& line : result.lines) out += line + "\n";
+  out += std::to_string(result.recordsChanged) + " record(s) changed";
+  if (options.dryRun || result.recordsChanged == 0) {
+    out += options.dryRun ? ", nothing written (--dry-run)\n" : "\n";
+  } else {
+    out += ", written as change " + std::to_string(files.Commit("tarnctl import " + options.words[1])) + "\n";
+  }
+  Print(out);
+  return 0;
+}
+
+// A directory's export, or a document read from a file.
+Json DiffSide(const std::string& name, std::string (*standardInput)()) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    GameFiles files(name.back() == '/' ? name : name + "/");
+    return ExportGame(files);
+  }
+  const Json document = Json::parse(ReadDocumentText(name, standardInput), nullptr, false);
+  if (document.is_discarded()) throw std::invalid_argument(name + ": not a JSON document");
+  return document;
+}
+
+int Diff(const Options& options, std::string (*standardInput)()) {
+  const Json a = DiffSide(options.words[1], standardInput);
+  const Json b = DiffSide(options.words[2], standardInput);
+  std::string out;
+  for (const RecordKind& kind : RecordKinds()) {
+    const std::string key(kind.name);
+    Json left = a.value(key, Json()), right = b.value(key, Json());
+    if (kind.name == "settings") {
+      left = Json::array({left});
+      right = Json::array({right});
+    }
+    std::map<std::int64_t, Json> byNumber[2];
+    for (int side = 0; side < 2; ++side) {
+      for (const Json& record : side == 0 ? left : right) {
+        if (record.is_object()) byNumber[side][record.value("record", std::int64_t{0})] = record;
+      }
+    }
+    std::set<std::int64_t> numbers;
+    for (const auto& side : byNumber) for (const auto& entry : side) numbers.insert(entry.first);
+    for (const std::int64_t number : numbers) {
+      const Json l = byNumber[0].count(number) ? byNumber[0][number] : Json::object();
+      const Json r = byNumber[1].count(number) ? byNumber[1][number] : Json::object();
+      for (const NamedField& field : kind.fields) {
+        const Json lv = l.value(field.name, Json()), rv = r.value(field.name, Json());
+        if (lv != rv) {
+          out += "  " + std::string(kind.file) + " record " + std::to_string(number) + " " + field.name + ": " + ValueText(lv) + " -> " +
+                 ValueText(rv) + "\n";
+        }
+      }
+      for (const char* hex : {"_hex", "_control_hex"}) {
+        if (l.value(hex, Json()) != r.value(hex, Json())) {
+          out += "  " + std::string(kind.file) + " record " + std::to_string(number) + " unnamed bytes differ\n";
+        }
+      }
+    }
+  }
+  const Json lm = a.value("maps", Json::object()), rm = b.value("maps", Json::object());
+  for (const auto& [name, map] : lm.items()) {
+    if (!rm.contains(name) || rm[name] != map) out += "  " + name + ": the map differs\n";
+  }
+  for (const auto& [name, map] : rm.items()) {
+    if (!lm.contains(name)) out += "  " + name + ": the map differs\n";
+  }
+  Print(out);
+  return 0;
+}
+
+}  // namespace
+
+int RunTarnctl(const std::vector<std::string>& params, std::string (*standardInput)()) {
+  if (std::find(params.begin(), params.end(), "--help") != params.end() ||
+      std::find(params.begin(), params.end(), "-h") != params.end()) {
+    std::string text;
+    for (const std::string_view line : kUsage) text += std::string(line) + "\n";
+    Print(text);
+    return 0;
+  }
+  if (std::find(params.begin(), params.end(), "--version") != params.end()) {
+    Print("tarnctl (Tarnhold Wars sysop tools) " + std::string(frame::ToolsVersion()) + "\n");
+    return 0;
+  }
+  Options options;
+  if (const std::optional<std::string> error = ParseOptions(params, options)) return Refuse(*error);
+  if (options.words.empty()) return Refuse("no command");
+  const std::string& command = options.words.front();
+  const std::size_t operands = options.words.size() - 1;
+  if (command == "diff") {
+    if (operands != 2) return Refuse("diff takes two directories or exports");
+    return Diff(options, standardInput);
+  }
+  const bool needsKind = command == "list" || command == "show" || command == "set";
+  if (needsKind && operands < 1) return Refuse(command + " needs a KIND");
+  if ((command == "show" && operands != 2) || (command == "set" && operands < 2)) return Refuse(command + " needs a KIND and an ID");
+  if (command == "import" && operands != 1) return Refuse("import takes one FILE, or - for standard input");
+  if (command == "export" && operands != 0) return Refuse("export takes no operands");
+  if (command == "list" && operands != 1) return Refuse("list takes one KIND");
+  if (!needsKind && command != "import" && command != "export") return Refuse("unknown command " + command);
+  const std::string format = options.format.empty() ? (command == "list" ? "table" : "json") : options.format;
+  if ((command == "list" && format != "table" && format != "json" && format != "csv" && format != "tsv") ||
+      (command == "export" && format != "json")) {
+    return Refuse("--format " + options.format + " is not one " + command + " gives");
+  }
+  const RecordKind* kind = needsKind ? FindKind(options.words[1]) : nullptr;
+  if (needsKind && kind == nullptr) return Refuse("unknown KIND " + options.words[1]);
+
+  GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+  if (command == "export") {
+    Print(ExportGame(files).dump(1) + "\n");
+    return 0;
+  }
+  if (command == "import") return Import(files, options, standardInput);
+  if (command == "list") return List(*kind, files, format);
+  if (!files.Present(kind->file)) throw fileio::RunTimeError(2, "open " + std::string(kind->file));
+  const std::variant<int, std::string> found = FindRecord(*kind, files, options.words[2]);
+  if (const auto* error = std::get_if<std::string>(&found)) return RefuseValues({*error});
+  const int number = std::get<int>(found);
+  if (command == "show") return Show(*kind, files, number);
+  return Set(*kind, files, number, options);
+}
+
+frame::ProgramBody TarnctlBody() {
+  return [](console::line::LineOutput& out, const std::vector<std::string>& params) {
+    out.Flush();
+    return RunTarnctl(params, [] {
+      std::ostringstream text;
+      text << std::cin.rdbuf();
+      return text.str();
+    });
+  };
+}
+
+}  // namespace tarnctl
