@@ -99,7 +99,9 @@ void ImportMap(const std::string& path, const Json& map, std::vector<std::uint8_
 
 Json RecordDocument(const RecordKind& kind, int number, const RecordBytes& bytes) {
   Json record = {{"record", number}};
-  for (const NamedField& field : kind.fields) record[field.name] = ReadValue(field, bytes);
+  for (const NamedField& field : kind.fields) {
+    if (field.Stored()) record[field.name] = ReadValue(field, bytes);
+  }
   record[kHexKey] = UnnamedHex(kind, bytes, wardesk::EntryTarget::kRecord);
   if (!kind.controlFile.empty()) record[kControlHexKey] = UnnamedHex(kind, bytes, wardesk::EntryTarget::kControl);
   return record;

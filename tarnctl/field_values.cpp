@@ -42,6 +42,7 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 }  // namespace
 
 Json ReadValue(const NamedField& field, const RecordBytes& bytes) {
+  if (!field.Stored()) return nullptr;
   Json values = Json::array();
   for (const Stretch& stretch : field.stretches) {
     const auto [first, last] = Elements(stretch);

@@ -60,8 +60,9 @@ std::vector<NamedField> TableFields(std::span<const wardesk::FieldRow<Session>> 
                                     std::span<const gamedata::FieldSpec> controlLayout = {}) {
   std::vector<NamedField> fields;
   for (std::size_t index = 0; index < table.size(); ++index) {
+    // A row with no stretches shows a value the editor works out, stored nowhere: it is
+    // named only so that setting it is refused as the editor refuses it.
     std::vector<Stretch> stretches = ValueStretches(table[index]);
-    if (stretches.empty()) continue;  // a value the editor works out, stored nowhere
     fields.push_back({std::string(table[index].name), std::move(stretches), static_cast<int>(index)});
   }
   const auto addUncovered = [&](std::span<const gamedata::FieldSpec> specs, EntryTarget target) {

@@ -26,6 +26,8 @@ struct NamedField {
   std::string name;
   std::vector<Stretch> stretches;
   int row = -1;  // index of the editor's table row; -1: a layout field checked by its type alone
+
+  bool Stored() const { return !stretches.empty(); }
 };
 
 // A record as its bytes: the record itself and, for the settings, the control record.

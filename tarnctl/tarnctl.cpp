@@ -87,12 +87,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& params, 
   return std::nullopt;
 }
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-void PrintError(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
-
-int RefuseValues(const std::vector<std::string>& errors) {
-  for (const std::string& error : errors) PrintError("tarnctl: " + error + "\n");
-  PrintError("tarnctl: refused, nothing written\n");
+int RefuseValues(const Streams& io, const std::vector<std::string>& errors) {
+  for (const std::string& error : errors) io.err("tarnctl: " + error + "\n");
+  io.err("tarnctl: refused, nothing written\n");
   return kInvalidValue;
 }
 
@@ -148,14 +145,16 @@ std::size_t Width(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-int List(const RecordKind& kind, GameFiles& files, const std::string& format) {
+int List(const Streams& io, const RecordKind& kind, GameFiles& files, const std::string& format) {
   const Json records = KindDocument(kind, files);
   if (format == "json") {
-    Print(Json{{std::string(kind.name), records}}.dump(2) + "\n");
+    io.out(Json{{std::string(kind.name), records}}.dump(2) + "\n");
     return 0;
   }
   std::vector<std::string> header = {"record"};
-  for (const NamedField& field : kind.fields) header.push_back(field.name);
+  for (const NamedField& field : kind.fields) {
+    if (field.Stored()) header.push_back(field.name);
+  }
   std::vector<std::vector<std::string>> rows = {header};
   for (const Json& record : records) {
     std::vector<std::string> row;
@@ -181,11 +180,11 @@ int List(const RecordKind& kind, GameFiles& files, const std::string& format) {
       out += line + "\n";
     }
   }
-  Print(out);
+  io.out(out);
   return 0;
 }
 
-int Show(const RecordKind& kind, GameFiles& files, int number) {
+int Show(const Streams& io, const RecordKind& kind, GameFiles& files, int number) {
   const Json record = RecordDocument(kind, number, files.Read(kind, number));
   std::size_t width = 0;
   for (const auto& [name, value] : record.items()) width = std::max(width, name.size());
@@ -194,7 +193,7 @@ int Show(const RecordKind& kind, GameFiles& files, int number) {
     if (name.front() == '_') continue;  // the unnamed bytes: the export keeps them
     out += name + std::string(width - name.size() + 2, ' ') + ValueText(value) + "\n";
   }
-  Print(out);
+  io.out(out);
   return 0;
 }
 
@@ -204,7 +203,7 @@ std::string CommandText(const std::vector<std::string>& words) {
   return text;
 }
 
-int Set(const RecordKind& kind, GameFiles& files, int number, const Options& options) {
+int Set(const Streams& io, const RecordKind& kind, GameFiles& files, int number, const Options& options) {
   const RecordBytes bytes = files.Read(kind, number);
   std::vector<std::pair<std::string, Json>> values;
   std::vector<std::string> errors;
@@ -216,17 +215,15 @@ int Set(const RecordKind& kind, GameFiles& files, int number, const Options& opt
       continue;
     }
     const std::string name = assignment.substr(0, equals);
+    const std::string text = assignment.substr(equals + 1);
+    // A name the kind lacks is reported with the other refusals.
     const NamedField* field = kind.Field(name);
-    if (field == nullptr) {
-      errors.push_back(name + ": " + std::string(kind.name) + " have no such field");
-      continue;
-    }
-    values.emplace_back(name, ParseValueText(*field, bytes, assignment.substr(equals + 1)));
+    values.emplace_back(name, field != nullptr ? ParseValueText(*field, bytes, text) : Json(text));
   }
   if (values.empty() && errors.empty()) return Refuse("set names no FIELD=VALUE");
-  if (!errors.empty()) return RefuseValues(errors);
+  if (!errors.empty()) return RefuseValues(io, errors);
   const EditResult result = SetFields(kind, files, number, values);
-  if (!result.errors.empty()) return RefuseValues(result.errors);
+  if (!result.errors.empty()) return RefuseValues(io, result.errors);
   std::string out;
   for (const FieldChange& change : result.changes) {
     out += std::string(kind.name) + " " + std::to_string(number) + " " + change.field + ": " + ValueText(change.before) + " -> " +
@@ -237,23 +234,23 @@ int Set(const RecordKind& kind, GameFiles& files, int number, const Options& opt
     const std::uint64_t id = files.Commit("tarnctl " + CommandText(options.words));
     out += "written as change " + std::to_string(id) + "\n";
   }
-  Print(out);
+  io.out(out);
   return 0;
 }
 
-std::string ReadDocumentText(const std::string& name, std::string (*standardInput)()) {
-  if (name == "-") return standardInput();
+std::string ReadDocumentText(const Streams& io, const std::string& name) {
+  if (name == "-") return io.in();
   std::ifstream in(name, std::ios::binary);
   if (!in) throw fileio::RunTimeError(2, "open " + name);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int Import(GameFiles& files, const Options& options, std::string (*standardInput)()) {
-  const std::string text = ReadDocumentText(options.words[1], standardInput);
+int Import(const Streams& io, GameFiles& files, const Options& options) {
+  const std::string text = ReadDocumentText(io, options.words[1]);
   const Json document = Json::parse(text, nullptr, false);
-  if (document.is_discarded()) return RefuseValues({"$: not a JSON document"});
+  if (document.is_discarded()) return RefuseValues(io, {"$: not a JSON document"});
   const ImportResult result = ImportDocument(files, document);
-  if (!result.errors.empty()) return RefuseValues(result.errors);
+  if (!result.errors.empty()) return RefuseValues(io, result.errors);
   std::string out;
   for (const std::string& line : result.lines) out += line + "\n";
   out += std::to_string(result.recordsChanged) + " record(s) changed";
@@ -262,25 +259,25 @@ int Import(GameFiles& files, const Options& options, std::string (*standardInput
   } else {
     out += ", written as change " + std::to_string(files.Commit("tarnctl import " + options.words[1])) + "\n";
   }
-  Print(out);
+  io.out(out);
   return 0;
 }
 
 // A directory's export, or a document read from a file.
-Json DiffSide(const std::string& name, std::string (*standardInput)()) {
+Json DiffSide(const Streams& io, const std::string& name) {
   struct stat info {};
   if (::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     GameFiles files(name.back() == '/' ? name : name + "/");
     return ExportGame(files);
   }
-  const Json document = Json::parse(ReadDocumentText(name, standardInput), nullptr, false);
+  const Json document = Json::parse(ReadDocumentText(io, name), nullptr, false);
   if (document.is_discarded()) throw std::invalid_argument(name + ": not a JSON document");
   return document;
 }
 
-int Diff(const Options& options, std::string (*standardInput)()) {
-  const Json a = DiffSide(options.words[1], standardInput);
-  const Json b = DiffSide(options.words[2], standardInput);
+int Diff(const Streams& io, const Options& options) {
+  const Json a = DiffSide(io, options.words[1]);
+  const Json b = DiffSide(io, options.words[2]);
   std::string out;
   for (const RecordKind& kind : RecordKinds()) {
     const std::string key(kind.name);
@@ -301,6 +298,7 @@ int Diff(const Options& options, std::string (*standardInput)()) {
       const Json l = byNumber[0].count(number) ? byNumber[0][number] : Json::object();
       const Json r = byNumber[1].count(number) ? byNumber[1][number] : Json::object();
       for (const NamedField& field : kind.fields) {
+        if (!field.Stored()) continue;
         const Json lv = l.value(field.name, Json()), rv = r.value(field.name, Json());
         if (lv != rv) {
           out += "  " + std::string(kind.file) + " record " + std::to_string(number) + " " + field.name + ": " + ValueText(lv) + " -> " +
@@ -321,22 +319,22 @@ int Diff(const Options& options, std::string (*standardInput)()) {
   for (const auto& [name, map] : rm.items()) {
     if (!lm.contains(name)) out += "  " + name + ": the map differs\n";
   }
-  Print(out);
+  io.out(out);
   return 0;
 }
 
 }  // namespace
 
-int RunTarnctl(const std::vector<std::string>& params, std::string (*standardInput)()) {
+int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   if (std::find(params.begin(), params.end(), "--help") != params.end() ||
       std::find(params.begin(), params.end(), "-h") != params.end()) {
     std::string text;
     for (const std::string_view line : kUsage) text += std::string(line) + "\n";
-    Print(text);
+    io.out(text);
     return 0;
   }
   if (std::find(params.begin(), params.end(), "--version") != params.end()) {
-    Print("tarnctl (Tarnhold Wars sysop tools) " + std::string(frame::ToolsVersion()) + "\n");
+    io.out("tarnctl (Tarnhold Wars sysop tools) " + std::string(frame::ToolsVersion()) + "\n");
     return 0;
   }
   Options options;
@@ -346,7 +344,7 @@ int RunTarnctl(const std::vector<std::string>& params, std::string (*standardInp
   const std::size_t operands = options.words.size() - 1;
   if (command == "diff") {
     if (operands != 2) return Refuse("diff takes two directories or exports");
-    return Diff(options, standardInput);
+    return Diff(io, options);
   }
   const bool needsKind = command == "list" || command == "show" || command == "set";
   if (needsKind && operands < 1) return Refuse(command + " needs a KIND");
@@ -365,27 +363,30 @@ int RunTarnctl(const std::vector<std::string>& params, std::string (*standardInp
 
   GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
   if (command == "export") {
-    Print(ExportGame(files).dump(1) + "\n");
+    io.out(ExportGame(files).dump(1) + "\n");
     return 0;
   }
-  if (command == "import") return Import(files, options, standardInput);
-  if (command == "list") return List(*kind, files, format);
+  if (command == "import") return Import(io, files, options);
+  if (command == "list") return List(io, *kind, files, format);
   if (!files.Present(kind->file)) throw fileio::RunTimeError(2, "open " + std::string(kind->file));
   const std::variant<int, std::string> found = FindRecord(*kind, files, options.words[2]);
-  if (const auto* error = std::get_if<std::string>(&found)) return RefuseValues({*error});
+  if (const auto* error = std::get_if<std::string>(&found)) return RefuseValues(io, {*error});
   const int number = std::get<int>(found);
-  if (command == "show") return Show(*kind, files, number);
-  return Set(*kind, files, number, options);
+  if (command == "show") return Show(io, *kind, files, number);
+  return Set(io, *kind, files, number, options);
 }
 
 frame::ProgramBody TarnctlBody() {
   return [](console::line::LineOutput& out, const std::vector<std::string>& params) {
     out.Flush();
-    return RunTarnctl(params, [] {
-      std::ostringstream text;
-      text << std::cin.rdbuf();
-      return text.str();
-    });
+    const Streams io{[](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); },
+                     [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
+                     [] {
+                       std::ostringstream text;
+                       text << std::cin.rdbuf();
+                       return text.str();
+                     }};
+    return RunTarnctl(params, io);
   };
 }
 

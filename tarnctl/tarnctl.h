@@ -1,7 +1,9 @@
 #pragma once
 // tarnctl: the game's records from the command line. The program's work as a library,
 // so that the tests run it in-process.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/line/line_output.h"
@@ -13,8 +15,13 @@ namespace tarnctl {
 // record, or several): nothing is written.
 inline constexpr int kInvalidValue = 66;
 
-// `standardInput` reads all of standard input, for "import -".
-int RunTarnctl(const std::vector<std::string>& params, std::string (*standardInput)());
+// Where a run writes its output and its refusals, and reads standard input ("import -").
+struct Streams {
+  std::function<void(std::string_view)> out, err;
+  std::function<std::string()> in;
+};
+
+int RunTarnctl(const std::vector<std::string>& params, const Streams& io);
 
 frame::ProgramBody TarnctlBody();
 
