@@ -9,7 +9,7 @@
 #include "gamedata/player_record.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/squadron_record.h"
-#include "tarnctl/text_codec.h"
+#include "console/cp437_text.h"
 #include "wardesk/bases/base_fields.h"
 #include "wardesk/monsters/monster_fields.h"
 #include "wardesk/players/player_fields.h"
@@ -34,7 +34,7 @@ std::string CheckNumber(const Json& value, std::int64_t low, std::int64_t high, 
 
 std::string CheckText(const Json& value, std::size_t most, std::string& out) {
   if (!value.is_string()) return value.dump() + " is not a text";
-  const std::optional<std::string> bytes = Utf8ToCp437(value.get<std::string>());
+  const std::optional<std::string> bytes = console::Utf8ToCp437(value.get<std::string>());
   if (!bytes) return "\"" + value.get<std::string>() + "\" has a character the game's code page lacks";
   if (bytes->size() > most) return "\"" + value.get<std::string>() + "\" is longer than " + Num(static_cast<std::int64_t>(most)) + " characters";
   out = *bytes;

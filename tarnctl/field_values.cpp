@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "tarnctl/text_codec.h"
+#include "console/cp437_text.h"
+#include "console/glyphs.h"
 
 namespace tarnctl {
 
@@ -12,7 +13,7 @@ bool IsText(const gamedata::FieldSpec& spec) { return spec.kind == gamedata::Fie
 
 Json ElementValue(const Stretch& stretch, const RecordBytes& bytes, int element) {
   const std::span<const std::uint8_t> record = bytes.Of(stretch.target);
-  if (IsText(stretch.spec)) return Cp437ToUtf8(gamedata::ReadText(record, stretch.spec, element));
+  if (IsText(stretch.spec)) return console::Cp437ToUtf8(gamedata::ReadText(record, stretch.spec, element));
   return gamedata::ReadNumber(record, stretch.spec, element);
 }
 

@@ -19,8 +19,11 @@
 #include "fileio/run_time_error.h"
 #include "frame/command_line_refusal.h"
 #include "tarncheck/game_directory.h"
+#include "maps/map_level.h"
 #include "tarnctl/document.h"
-#include "tarnctl/text_codec.h"
+#include "tarnctl/map_picture.h"
+#include "console/cp437_text.h"
+#include "console/glyphs.h"
 
 namespace tarnctl {
 
@@ -29,7 +32,7 @@ namespace {
 constexpr std::string_view kUsageLine =
     "Usage: tarnctl [--drive X:=DIR]... [-C GAMEDIR] COMMAND ...";
 
-constexpr std::array<std::string_view, 27> kUsage = {
+constexpr std::array<std::string_view, 30> kUsage = {
     "TARNCTL -- the records of a Tarnhold game directory from the command line",
     "",
     kUsageLine,
@@ -41,6 +44,7 @@ constexpr std::array<std::string_view, 27> kUsage = {
     "  import FILE|- [--dry-run]             a document of the export's shape",
     "  diff A B                              changed records of two directories",
     "                                        or exports, by field name",
+    "  map NAME [--level N] --svg            a map level drawn as an SVG picture",
     "",
     "KIND: players squadrons monsters bases accounts cells settings. ID: a record",
     "number, or a handle or name (letter case does not matter).",
@@ -48,6 +52,8 @@ constexpr std::array<std::string_view, 27> kUsage = {
     "  -C GAMEDIR        the game directory (else the one TNCONFIG.DAT names)",
     "  --format F        json, csv or tsv (list), json (export)",
     "  --dry-run         check and print, write nothing",
+    "  --level N         the map's level, 1 to 5 (map; 1 if not given)",
+    "  --svg             draw the map as SVG (map)",
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine",
     "  --help, -h        this text",
     "  --version         the version",
@@ -62,7 +68,9 @@ constexpr std::array<std::string_view, 27> kUsage = {
 struct Options {
   std::optional<std::string> gameDir;
   std::string format;
+  std::string level;
   bool dryRun = false;
+  bool svg = false;
   std::vector<std::string> words;  // the command and its operands
 };
 
@@ -73,9 +81,11 @@ int Refuse(const std::string& why) {
 std::optional<std::string> ParseOptions(const std::vector<std::string>& params, Options& options) {
   for (std::size_t k = 0; k < params.size(); ++k) {
     const std::string& param = params[k];
-    if (param == "-C" || param == "--format") {
+    if (param == "-C" || param == "--format" || param == "--level") {
       if (k + 1 == params.size()) return param + " needs a value";
-      (param == "-C" ? options.gameDir.emplace() : options.format) = params[++k];
+      (param == "-C" ? options.gameDir.emplace() : param == "--level" ? options.level : options.format) = params[++k];
+    } else if (param == "--svg") {
+      options.svg = true;
     } else if (param == "--dry-run") {
       options.dryRun = true;
     } else if (param.size() > 1 && param[0] == '-' && param != "-") {
@@ -113,7 +123,7 @@ std::variant<int, std::string> FindRecord(const RecordKind& kind, GameFiles& fil
   if (!kind.identity.name.empty()) {
     for (int n = kind.first; n <= last; ++n) {
       const RecordBytes bytes = files.Read(kind, n);
-      const std::string name = Cp437ToUtf8(gamedata::ReadText(bytes.record, kind.identity));
+      const std::string name = console::Cp437ToUtf8(gamedata::ReadText(bytes.record, kind.identity));
       if (kind.InUse(bytes) && lower(name) == lower(id)) {
         matches.push_back(n);
         list += "\n  " + std::to_string(n) + " " + name;
@@ -323,6 +333,27 @@ int Diff(const Streams& io, const Options& options) {
   return 0;
 }
 
+int MapPicture(const Streams& io, const Options& options) {
+  std::string name = options.words[1];
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (name.find('.') == std::string::npos) name += ".MAP";
+  const std::string levelText = options.level.empty() ? "1" : options.level;
+  const int level = levelText.size() == 1 && levelText[0] >= '1' && levelText[0] <= '5' ? levelText[0] - '0' : 0;
+  if (level == 0) return Refuse("--level takes 1 to 5");
+  GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+  if (!files.Present(name)) throw fileio::RunTimeError(2, "open " + name);
+  const std::vector<std::uint8_t>& bytes = files.Bytes(name);
+  const std::size_t at = maps::LevelOffset(level);
+  if (at + maps::kLevelBytes > bytes.size()) {
+    return RefuseValues(io, {name + " has no level " + std::to_string(level)});
+  }
+  maps::MapGrid grid;
+  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + maps::kLevelBytes),
+            grid.cells.begin());
+  io.out(MapSvg(name, level, grid));
+  return 0;
+}
+
 }  // namespace
 
 int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
@@ -345,6 +376,10 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   if (command == "diff") {
     if (operands != 2) return Refuse("diff takes two directories or exports");
     return Diff(io, options);
+  }
+  if (command == "map") {
+    if (operands != 1 || !options.svg) return Refuse("map takes one NAME and --svg");
+    return MapPicture(io, options);
   }
   const bool needsKind = command == "list" || command == "show" || command == "set";
   if (needsKind && operands < 1) return Refuse(command + " needs a KIND");

@@ -1,6 +1,7 @@
 // tarncheck on demo game directories, whole and damaged, run in-process through the
 // program frame as the program runs.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -222,6 +223,26 @@ TEST_F(TarncheckTest, ASoundGameHasNoFindings) {
   const Outcome fullRun = RunIn(full.Path(), {full.Path()});
   EXPECT_EQ(fullRun.exitCode, kSound);
   EXPECT_EQ(fullRun.text, "No findings: the game directory is sound.\n");
+}
+
+// --json gives the same findings as the lines, one object each, and the same exit code.
+TEST_F(TarncheckTest, JsonGivesTheFindingsAsOneDocument) {
+  Poke(game, "USERFILE.TN", 2 * gamedata::kPlayerRecordSize + 175, 3);
+  Poke(game, "MONSTERS.DAT", 45, 0);
+  const Outcome lines = RunIn(game.Path(), {game.Path()});
+  const Outcome json = RunIn(game.Path(), {"--json", game.Path()});
+  EXPECT_EQ(json.exitCode, lines.exitCode);
+  const nlohmann::json document = nlohmann::json::parse(json.text);
+  const std::vector<std::string> text = Lines(lines.text);
+  ASSERT_EQ(document["count"], text.size() - 1);
+  ASSERT_EQ(document["findings"].size(), text.size() - 1);
+  for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+    const nlohmann::json& finding = document["findings"][k];
+    gamecheck::Finding back{finding["file"], finding["record"].is_null() ? -1 : finding["record"].get<int>(), finding["what"],
+                            finding["mend"]};
+    EXPECT_EQ(FindingLine(back, false), text[k] + "\n");
+  }
+  EXPECT_EQ(nlohmann::json::parse(RunIn(game.Path(), {"--json", "--quiet", game.Path()}).text)["count"], text.size() - 1);
 }
 
 // The directory the configuration names is checked when none is named, from wherever
