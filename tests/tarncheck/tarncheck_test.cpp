@@ -431,7 +431,7 @@ TEST(TarncheckDamage, EachKindIsFoundWithItsLine) {
 TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   const Outcome help = RunIn(game.Path(), {"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.text.find("Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]"), std::string::npos);
+  EXPECT_NE(help.text.find("Usage: tarncheck [--drive X:=DIR]... [--quiet] [--json] [GAMEDIR]"), std::string::npos);
 
   EXPECT_NE(help.text.find("--version"), std::string::npos);
   const Outcome version = RunIn(game.Path(), {"--version"});
@@ -444,7 +444,7 @@ TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   EXPECT_EQ(unknown.exitCode, kBadArguments);
   EXPECT_EQ(unknown.text, "");
   EXPECT_EQ(errors.Text(), "Unknown option --fix; tarncheck --help shows how to call it\n"
-                           "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]\n");
+                           "Usage: tarncheck [--drive X:=DIR]... [--quiet] [--json] [GAMEDIR]\n");
   const Outcome badDrive = RunIn(game.Path(), {"--drive", "nonsense"});
   EXPECT_EQ(badDrive.exitCode, fileio::exit_code::kBadOption);
 }
