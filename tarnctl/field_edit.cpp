@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "gamedata/bank_account.h"
+#include "gamedata/base_files.h"
 #include "gamedata/base_record.h"
 #include "gamedata/monster_record.h"
 #include "gamedata/player_record.h"
@@ -255,6 +256,38 @@ void RenameInCompanions(GameFiles& files, const std::string& oldHandle, const st
   }
 }
 
+// The players inside the base move with it, and a base without its data file gets one,
+// as the editor's save of a base does.
+void CarryBaseSave(GameFiles& files, int number, const RecordBytes& before, const RecordBytes& after) {
+  gamedata::BaseRecord from, to;
+  std::copy(before.record.begin(), before.record.end(), from.bytes.begin());
+  std::copy(after.record.begin(), after.record.end(), to.bytes.begin());
+  const RecordKind& players = *FindKind("players");
+  if (files.Present(players.file)) {
+    const int last = std::min(players.last, files.RecordCount(players) - 1);
+    for (int n = players.first; n <= last; ++n) {
+      RecordBytes bytes = files.Read(players, n);
+      gamedata::PlayerRecord player;
+      std::copy(bytes.record.begin(), bytes.record.end(), player.bytes.begin());
+      if (!gamedata::MovePlayerWithBase(player, from, to)) continue;
+      std::copy(player.bytes.begin(), player.bytes.end(), bytes.record.begin());
+      files.Write(players, n, bytes);
+    }
+  }
+  const std::string dataFile = gamedata::BaseDataFileName(number);
+  if (!files.Present(dataFile)) files.Bytes(dataFile) = gamedata::NewBaseDataFileImage();
+}
+
+// What the editor's save refuses of a base.
+std::string BaseSaveRule(const RecordBytes& bytes) {
+  using B = gamedata::BaseRecord;
+  if (gamedata::ReadNumber(bytes.record, B::kBaseX.spec) == 0 || gamedata::ReadNumber(bytes.record, B::kBaseY.spec) == 0 ||
+      gamedata::ReadNumber(bytes.record, B::kBaseMapLevel.spec) == 0 || gamedata::ReadText(bytes.record, B::kBaseName.spec).empty()) {
+    return "This base is missing important information!";
+  }
+  return {};
+}
+
 // What the editor's save refuses of a player.
 std::string PlayerSaveRule(const RecordBytes& bytes) {
   using P = gamedata::PlayerRecord;
@@ -311,7 +344,11 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
   if (result.errors.empty() && !result.changes.empty() && kind.editor == Editor::kPlayers) {
     if (std::string error = PlayerSaveRule(bytes); !error.empty()) result.errors.push_back(error);
   }
+  if (result.errors.empty() && !result.changes.empty() && kind.editor == Editor::kBases) {
+    if (std::string error = BaseSaveRule(bytes); !error.empty()) result.errors.push_back(error);
+  }
   if (!result.errors.empty() || result.changes.empty()) return result;
+  const RecordBytes before = files.Read(kind, number);
   files.Write(kind, number, bytes);
   const std::string identity = kind.identity.name.empty() ? "" : gamedata::ReadText(bytes.record, kind.identity);
   switch (kind.editor) {
@@ -320,7 +357,10 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
       files.AddNews('N', "Player [" + identity + "] modified and saved to disk");
       break;
     case Editor::kMonsters: files.AddNews('N', "Monster [" + identity + "] modified and saved to disk"); break;
-    case Editor::kBases: files.AddNews('N', "Base [" + identity + "] Modified "); break;
+    case Editor::kBases:
+      files.AddNews('N', "Base [" + identity + "] Modified ");
+      CarryBaseSave(files, number, before, bytes);
+      break;
     case Editor::kWasteland: files.AddNews('N', "Wasteland modifications saved to disk"); break;
     case Editor::kNone: break;
   }

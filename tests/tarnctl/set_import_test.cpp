@@ -3,6 +3,7 @@
 // that reaches the companion files, and a document made the way a jq filter makes one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "fileio/journal.h"
@@ -137,6 +138,35 @@ TEST_F(SetImportTest, ARenameReachesTheCompanionFiles) {
             "NEW NAME");
   std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(game.Path(), "tarnctl-test");
   EXPECT_EQ(journal->History().size(), 1u) << "the rename and the record are one transaction";
+}
+
+// A base moved by its coordinates takes the players inside along, as the editor's save
+// does, and a base without its data file gets one, in the same transaction.
+TEST_F(SetImportTest, AMovedBaseTakesThePlayersInside) {
+  const Json bases = Json::parse(Tool({"list", "bases", "--format", "json"}).out)["bases"];
+  for (const Json& player : Players()) {
+    if (player["location"] != gamedata::kLocationPlayerBase) continue;
+    for (const Json& base : bases) {
+      if (base["x"] != player["x"] || base["y"] != player["y"] || base["map_level"] != player["map_level"]) continue;
+      // A square no base stands on.
+      int x = 2;
+      for (bool taken = true; taken; ++x) {
+        taken = false;
+        for (const Json& other : bases) taken = taken || (other["x"] == x && other["y"] == 29 && other["map_level"] == base["map_level"]);
+        if (!taken) break;
+      }
+      const int number = base["record"].get<int>(), record = player["record"].get<int>();
+      std::filesystem::remove(game.File("BASE" + std::to_string(number) + ".TN"));
+      const testing::Run run = Tool({"set", "bases", std::to_string(number), "x=" + std::to_string(x), "y=29"});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(PlayerNumber(record, PlayerRecord::kXCoord.spec), x);
+      EXPECT_EQ(PlayerNumber(record, PlayerRecord::kYCoord.spec), 29);
+      EXPECT_TRUE(game.Exists("BASE" + std::to_string(number) + ".TN")) << "the base's data file is made";
+      EXPECT_EQ(fileio::Journal::Open(game.Path(), "tarnctl-test")->History().size(), 1u);
+      return;
+    }
+  }
+  FAIL() << "the demo world has no player inside a base";
 }
 
 TEST_F(SetImportTest, ImportReportsEveryErrorByPathAndWritesNothing) {
