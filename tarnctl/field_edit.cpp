@@ -115,9 +115,30 @@ std::string RunEntry(const wardesk::NumberEntry<typename Session::Record>& entry
 
 // The commands of the player editor that have logic of their own, in the form a command
 // line can give them; "" for a row that has none.
-std::string PlayerCustom(std::string_view name, const Json& value, RecordBytes& bytes, std::string& renamedFrom) {
+std::string PlayerCustom(std::string_view name, const Json& value, RecordBytes& bytes, std::string& renamedFrom,
+                         GameFiles& files) {
   using P = gamedata::PlayerRecord;
   std::vector<Json> values;
+  if (name == "squadron") {
+    // Joining a squadron or leaving one, as the squadron screen does; making a new one
+    // (its name and access code) and disbanding a led one take that screen's questions.
+    std::int64_t squadron = 0;
+    if (std::string error = CheckNumber(value, 0, gamedata::kLastSquadron, squadron); !error.empty()) return error;
+    const std::int64_t current = gamedata::ReadNumber(bytes.record, P::kSquadron.spec);
+    if (current > gamedata::kSquadronLeaderOffset) {
+      return "he leads squadron " + Num(current - gamedata::kSquadronLeaderOffset) +
+             ", which the squadron screen of wardesk disbands";
+    }
+    if (squadron != 0) {
+      const RecordKind& squadrons = *FindKind("squadrons");
+      if (squadron >= files.RecordCount(squadrons) ||
+          gamedata::ReadText(files.Read(squadrons, static_cast<int>(squadron)).record, gamedata::SquadronRecord::kSquadronName.spec).empty()) {
+        return "squadron " + Num(squadron) + " is open: a new squadron is made on the squadron screen of wardesk";
+      }
+    }
+    gamedata::WriteNumber(bytes.record, P::kSquadron.spec, squadron);
+    return {};
+  }
   if (name == "handle" || name == "quote") {
     const gamedata::FieldSpec& spec = name == "handle" ? P::kHandle.spec : P::kQuote.spec;
     std::string text;
@@ -178,7 +199,7 @@ std::string MonsterCustom(std::string_view name, const Json& value, RecordBytes&
 
 template <typename Session>
 std::string SetRow(const wardesk::FieldRow<Session>& row, Session& session, const Json& value, RecordBytes& bytes,
-                   std::string& renamedFrom) {
+                   std::string& renamedFrom, GameFiles& files) {
   using Record = typename Session::Record;
   std::string error;
   if (const auto* number = std::get_if<wardesk::NumberEntry<Record>>(&row.action)) {
@@ -210,7 +231,7 @@ std::string SetRow(const wardesk::FieldRow<Session>& row, Session& session, cons
   } else if (const auto* fixed = std::get_if<wardesk::ReadOnly>(&row.action)) {
     error = "is read-only: " + std::string(fixed->notice);
   } else if constexpr (std::is_same_v<Session, wardesk::PlayerSession>) {
-    error = PlayerCustom(row.name, value, bytes, renamedFrom);
+    error = PlayerCustom(row.name, value, bytes, renamedFrom, files);
   } else if constexpr (std::is_same_v<Session, wardesk::MonsterSession>) {
     error = MonsterCustom(row.name, value, bytes);
   } else {
@@ -227,8 +248,8 @@ std::string SetRow(const wardesk::FieldRow<Session>& row, Session& session, cons
 
 template <typename Session>
 std::string SetTableField(std::span<const wardesk::FieldRow<Session>> table, Session& session, const NamedField& field,
-                          const Json& value, RecordBytes& bytes, std::string& renamedFrom) {
-  return SetRow(table[static_cast<std::size_t>(field.row)], session, value, bytes, renamedFrom);
+                          const Json& value, RecordBytes& bytes, std::string& renamedFrom, GameFiles& files) {
+  return SetRow(table[static_cast<std::size_t>(field.row)], session, value, bytes, renamedFrom, files);
 }
 
 // Carries a new handle into the files that name the player by it: his prison cells, his
@@ -326,13 +347,13 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
     if (field->row < 0) {
       error = SetLayoutField(*field, value, trial);
     } else if (kind.editor == Editor::kPlayers) {
-      error = SetTableField(wardesk::PlayerFieldTable(), players, *field, value, trial, renamedFrom);
+      error = SetTableField(wardesk::PlayerFieldTable(), players, *field, value, trial, renamedFrom, files);
     } else if (kind.editor == Editor::kMonsters) {
-      error = SetTableField(wardesk::MonsterFieldTable(), monsters, *field, value, trial, renamedFrom);
+      error = SetTableField(wardesk::MonsterFieldTable(), monsters, *field, value, trial, renamedFrom, files);
     } else if (kind.editor == Editor::kBases) {
-      error = SetTableField(wardesk::BaseFieldTable(), bases, *field, value, trial, renamedFrom);
+      error = SetTableField(wardesk::BaseFieldTable(), bases, *field, value, trial, renamedFrom, files);
     } else {
-      error = SetTableField(wardesk::WastelandFieldTable(), wasteland, *field, value, trial, renamedFrom);
+      error = SetTableField(wardesk::WastelandFieldTable(), wasteland, *field, value, trial, renamedFrom, files);
     }
     if (!error.empty()) {
       result.errors.push_back(name + ": " + error);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "gamedata/squadron_record.h"
 #include "tarnctl/field_edit.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
@@ -20,7 +21,7 @@ namespace {
 using testsupport::TempDir;
 
 // The rows with logic of their own that a command line can give.
-const std::set<std::string> kSettableCommands = {"players.handle",  "players.quote",    "players.accuracy",
+const std::set<std::string> kSettableCommands = {"players.handle",  "players.quote",    "players.accuracy", "players.squadron",
                                                  "players.bravery", "players.implants", "players.influx_used",
                                                  "monsters.description", "monsters.talk"};
 
@@ -125,6 +126,7 @@ TEST_F(FieldTableTest, CommandsKeepTheEditorsRules) {
   EXPECT_EQ(Try(players, "handle", ""), "handle: The alias name must be at least one character!");
   EXPECT_EQ(Try(*FindKind("bases"), "owner", "NO SUCH PLAYER"), "owner: That name was not found in the player file.");
   EXPECT_NE(Try(players, "handle", "Zoë™"), "") << "a character the code page lacks";
+  EXPECT_NE(Try(players, "squadron", gamedata::kLastSquadron + 1).find("is above 10"), std::string::npos);
   EXPECT_EQ(Try(players, "handle", "Zoë"), "") << "CP437 has ë";
 }
 

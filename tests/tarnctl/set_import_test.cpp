@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "fileio/journal.h"
@@ -167,6 +168,34 @@ TEST_F(SetImportTest, AMovedBaseTakesThePlayersInside) {
     }
   }
   FAIL() << "the demo world has no player inside a base";
+}
+
+// The squadron field joins and leaves squadrons as the squadron screen does; what takes
+// that screen's questions (a new squadron, disbanding a led one) is refused.
+TEST_F(SetImportTest, TheSquadronFieldJoinsAndLeaves) {
+  const Json squadrons = Json::parse(Tool({"list", "squadrons", "--format", "json"}).out)["squadrons"];
+  std::set<int> inUse;
+  for (const Json& squadron : squadrons) inUse.insert(squadron["record"].get<int>());
+  int open = 1;
+  while (inUse.contains(open)) ++open;
+  ASSERT_LE(open, 10);
+  std::string member, leader;
+  for (const Json& player : Players()) {
+    const int byte = player["squadron"].get<int>();
+    if (byte <= 10 && member.empty()) member = std::to_string(player["record"].get<int>());
+    if (byte > 10 && leader.empty()) leader = std::to_string(player["record"].get<int>());
+  }
+  const std::string joined = std::to_string(*inUse.begin());
+  EXPECT_EQ(Tool({"set", "players", member, "squadron=" + joined}).exitCode, 0);
+  EXPECT_EQ(PlayerNumber(std::stoi(member), PlayerRecord::kSquadron.spec), *inUse.begin());
+  EXPECT_EQ(Tool({"set", "players", member, "squadron=0"}).exitCode, 0);
+  EXPECT_EQ(PlayerNumber(std::stoi(member), PlayerRecord::kSquadron.spec), 0);
+  const testing::Run openOne = Tool({"set", "players", member, "squadron=" + std::to_string(open)});
+  EXPECT_EQ(openOne.exitCode, 66);
+  EXPECT_NE(openOne.err.find("is open: a new squadron is made on the squadron screen of wardesk"), std::string::npos) << openOne.err;
+  const testing::Run leaving = Tool({"set", "players", leader, "squadron=0"});
+  EXPECT_EQ(leaving.exitCode, 66);
+  EXPECT_NE(leaving.err.find("which the squadron screen of wardesk disbands"), std::string::npos) << leaving.err;
 }
 
 TEST_F(SetImportTest, ImportReportsEveryErrorByPathAndWritesNothing) {
