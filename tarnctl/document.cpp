@@ -117,6 +117,12 @@ Json KindDocument(const RecordKind& kind, GameFiles& files) {
   return records;
 }
 
+Json MapsDocument(GameFiles& files) {
+  Json document = Json::object();
+  for (const std::string& name : MapNames(files)) document[name] = MapDocument(files.Bytes(name));
+  return document;
+}
+
 Json ExportGame(GameFiles& files) {
   Json document = {{"format", kFormat}};
   for (const RecordKind& kind : RecordKinds()) {
@@ -131,9 +137,7 @@ Json ExportGame(GameFiles& files) {
     }
     document[std::string(kind.name)] = records;
   }
-  Json mapsDocument = Json::object();
-  for (const std::string& name : MapNames(files)) mapsDocument[name] = MapDocument(files.Bytes(name));
-  document["maps"] = mapsDocument;
+  document["maps"] = MapsDocument(files);
   // The tournament program's state: shown, never imported.
   Json tournament = {{"read_only", true}};
   const std::vector<std::uint8_t>& players = files.Bytes(common::kUserFileName);

@@ -13,6 +13,8 @@ namespace tarnctl {
 Json RecordDocument(const RecordKind& kind, int number, const RecordBytes& bytes);
 // The records of `kind` in use, in a document of one kind.
 Json KindDocument(const RecordKind& kind, GameFiles& files);
+// The map files of the game directory ("*.MAP"), each as its levels' rows of terrain codes.
+Json MapsDocument(GameFiles& files);
 Json ExportGame(GameFiles& files);
 
 struct ImportResult {

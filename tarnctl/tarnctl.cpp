@@ -46,8 +46,8 @@ constexpr std::array<std::string_view, 30> kUsage = {
     "                                        or exports, by field name",
     "  map NAME [--level N] --svg            a map level drawn as an SVG picture",
     "",
-    "KIND: players squadrons monsters bases accounts cells settings. ID: a record",
-    "number, or a handle or name (letter case does not matter).",
+    "KIND: players squadrons monsters bases accounts cells settings (list: maps",
+    "too). ID: a record number, or a handle or name (letter case does not matter).",
     "",
     "  -C GAMEDIR        the game directory (else the one TNCONFIG.DAT names)",
     "  --format F        json, csv or tsv (list), json (export)",
@@ -189,6 +189,24 @@ int List(const Streams& io, const RecordKind& kind, GameFiles& files, const std:
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out += line + "\n";
     }
+  }
+  io.out(out);
+  return 0;
+}
+
+// The maps: their names and levels, or in JSON the export's shape.
+int ListMaps(const Streams& io, GameFiles& files, const std::string& format) {
+  const Json maps = MapsDocument(files);
+  if (format == "json") {
+    io.out(Json{{"maps", maps}}.dump(2) + "\n");
+    return 0;
+  }
+  const std::string separator = format == "csv" ? "," : format == "tsv" ? "\t" : "";
+  std::string out = separator.empty() ? "name          levels\n" : "name" + separator + "levels\n";
+  for (const auto& [name, map] : maps.items()) {
+    const std::string levels = std::to_string(map["levels"].size());
+    out += separator.empty() ? name + std::string(name.size() < 14 ? 14 - name.size() : 1, ' ') + levels + "\n"
+                             : name + separator + levels + "\n";
   }
   io.out(out);
   return 0;
@@ -392,6 +410,10 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   if ((command == "list" && format != "table" && format != "json" && format != "csv" && format != "tsv") ||
       (command == "export" && format != "json")) {
     return Refuse("--format " + options.format + " is not one " + command + " gives");
+  }
+  if (command == "list" && options.words[1] == "maps") {
+    GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+    return ListMaps(io, files, format);
   }
   const RecordKind* kind = needsKind ? FindKind(options.words[1]) : nullptr;
   if (needsKind && kind == nullptr) return Refuse("unknown KIND " + options.words[1]);

@@ -11,6 +11,7 @@
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/squadron_record.h"
+#include "maps/map_level.h"
 #include "tarnctl/field_values.h"
 #include "tests/support/directory_snapshot.h"
 #include "tests/support/temp_dir.h"
@@ -257,6 +258,22 @@ TEST_F(SetImportTest, ListFormats) {
   // The list's JSON is a document import takes, changing nothing.
   const testing::Run json = Tool({"list", "players", "--format", "json"});
   EXPECT_EQ(Tool({"import", "-"}, json.out).out, "0 record(s) changed\n");
+  EXPECT_NE(Tool({"list", "maps"}).out.find("\nPRISONS.MAP   3\n"), std::string::npos);
+}
+
+// A map comes as rows of terrain codes, and a changed code goes back to its cell.
+TEST_F(SetImportTest, AMapRowGoesBackToItsCells) {
+  Json maps = Json::parse(Tool({"list", "maps", "--format", "json"}).out);
+  EXPECT_EQ(Tool({"import", "-"}, maps.dump()).out, "0 record(s) changed\n");
+  std::string row = maps["maps"]["KESSARN.MAP"]["levels"][1][2];  // level 2, y 3
+  row = "7" + row.substr(row.find(' '));                              // x 1
+  maps["maps"]["KESSARN.MAP"]["levels"][1][2] = row;
+  const testing::Run run = Tool({"import", "-"}, maps.dump());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(game.ReadFile("KESSARN.MAP")[maps::LevelOffset(2) + maps::CellIndex(1, 3)], 7);
+  maps["maps"]["KESSARN.MAP"]["levels"][1][2] = "7 7";
+  EXPECT_NE(Tool({"import", "-"}, maps.dump()).err.find("maps.KESSARN.MAP.levels[1][2]: a row is 25 terrain codes 0..255"),
+            std::string::npos);
 }
 
 }  // namespace
