@@ -156,7 +156,6 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
     result.errors.push_back("$: a document is an object of record kinds");
     return result;
   }
-  GameFiles& staged = files;
   std::vector<std::string> lines;
   for (const auto& [key, value] : document.items()) {
     if (key == "format") continue;
@@ -244,12 +243,11 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
       }
       for (const FieldChange& change : edit.changes) {
         lines.push_back(std::string(kind->name) + " " + std::to_string(number) + " " + change.field + ": " +
-                        ValueText(change.before) + " -> " + ValueText(change.after));
+                        ValueText(change.before) + " \u2192 " + ValueText(change.after));
       }
       if (files.Read(*kind, number).record != before.record || files.Read(*kind, number).control != before.control) ++result.recordsChanged;
     }
   }
-  (void)staged;
   result.lines = std::move(lines);
   return result;
 }

@@ -61,8 +61,8 @@ TEST_F(SetImportTest, SetWritesOneTransactionWithTheNewsLineAndUndoes) {
   const testing::Run run = Tool({"set", "players", handle, "crystals=500", "strength=50"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string prefix = "players " + std::to_string(number) + " ";
-  EXPECT_EQ(run.out, prefix + "crystals: " + std::to_string(player["crystals"].get<int>()) + " -> 500\n" + prefix +
-                         "strength: " + std::to_string(player["strength"].get<int>()) + " -> 50\nwritten as change 1\n");
+  EXPECT_EQ(run.out, prefix + "crystals: " + std::to_string(player["crystals"].get<int>()) + " \u2192 500\n" + prefix +
+                         "strength: " + std::to_string(player["strength"].get<int>()) + " \u2192 50\nwritten as change 1\n");
   EXPECT_EQ(PlayerNumber(number, PlayerRecord::kCrystals.spec), 500);
   EXPECT_EQ(PlayerNumber(number, PlayerRecord::kStrengthCopy.spec), 50) << "strength goes into its copy";
 
@@ -197,6 +197,34 @@ TEST_F(SetImportTest, TheSquadronFieldJoinsAndLeaves) {
   const testing::Run leaving = Tool({"set", "players", leader, "squadron=0"});
   EXPECT_EQ(leaving.exitCode, 66);
   EXPECT_NE(leaving.err.find("which the squadron screen of wardesk disbands"), std::string::npos) << leaving.err;
+}
+
+// diff names the changed records and fields as the change history does, between two
+// directories, two exports, or one of each.
+TEST_F(SetImportTest, DiffTellsTheChangedRecordsByFieldName) {
+  TempDir before;
+  std::filesystem::copy(game.Path(), before.Path(), std::filesystem::copy_options::recursive |
+                                                        std::filesystem::copy_options::overwrite_existing);
+  const Json player = Players()[0];
+  const std::string number = std::to_string(player["record"].get<int>());
+  const std::string handle = player["handle"];
+  ASSERT_EQ(Tool({"set", "players", number, "handle=NEW ONE", "strength=61", "quote=*"}).exitCode, 0);
+  std::vector<std::uint8_t> map = game.ReadFile("KESSARN.MAP");
+  map[maps::LevelOffset(3) + maps::CellIndex(4, 5)] ^= 1;
+  map[maps::LevelOffset(3) + maps::CellIndex(5, 5)] ^= 1;
+  game.WriteFile("KESSARN.MAP", map);
+  const std::string expected =
+      "USERFILE.TN record " + number + " (NEW ONE): handle " + handle + " \u2192 NEW ONE, strength " +
+      std::to_string(player["strength"].get<int>()) + " \u2192 61" +
+      (player["quote"] == "" ? std::string() : ", quote " + player["quote"].get<std::string>() + " \u2192 (empty)") +
+      ", 1 other byte\n"  // the strength's copy, which no field names
+      "KESSARN.MAP level 3: 2 cells\n";
+  EXPECT_EQ(RunTool({"diff", before.Path(), game.Path()}).out, expected);
+  const testing::Run exported = RunTool({"-C", before.Path(), "export"});
+  TempDir documents;
+  documents.WriteFile("before.json", exported.out);
+  EXPECT_EQ(RunTool({"diff", documents.File("before.json"), game.Path()}).out, expected);
+  EXPECT_EQ(RunTool({"diff", documents.File("before.json"), before.Path()}).out, "");
 }
 
 TEST_F(SetImportTest, ImportReportsEveryErrorByPathAndWritesNothing) {
