@@ -6,6 +6,7 @@
 #include "gamedata/bank_account.h"
 #include "gamedata/base_files.h"
 #include "gamedata/base_record.h"
+#include "gamedata/handle_rename.h"
 #include "gamedata/monster_record.h"
 #include "gamedata/player_record.h"
 #include "gamedata/prison_record.h"
@@ -252,27 +253,19 @@ std::string SetTableField(std::span<const wardesk::FieldRow<Session>> table, Ses
   return SetRow(table[static_cast<std::size_t>(field.row)], session, value, bytes, renamedFrom, files);
 }
 
-// Carries a new handle into the files that name the player by it: his prison cells, his
-// bases, his loan account and the squadrons he leads.
+// Carries a new handle into the files that name the player by it (his prison cells, his
+// bases, his loan account, the squadrons he leads), in memory, as the editor's save does
+// on disk.
 void RenameInCompanions(GameFiles& files, const std::string& oldHandle, const std::string& newHandle) {
   if (oldHandle.empty() || oldHandle == newHandle) return;
-  struct Companion {
-    std::string_view kind;
-    gamedata::FieldSpec field;
-  };
-  const Companion companions[] = {{"cells", gamedata::PrisonRecord::kPrisonerName.spec},
-                                  {"bases", gamedata::BaseRecord::kOwnerName.spec},
-                                  {"accounts", gamedata::BankAccount::kAccountName.spec},
-                                  {"squadrons", gamedata::SquadronRecord::kLeaderName.spec}};
-  for (const Companion& companion : companions) {
-    const RecordKind& kind = *FindKind(companion.kind);
-    if (!files.Present(kind.file)) continue;
-    const int last = std::min(kind.last, files.RecordCount(kind) - 1);
-    for (int n = kind.first; n <= last; ++n) {
-      RecordBytes record = files.Read(kind, n);
-      if (gamedata::ReadText(record.record, companion.field) != oldHandle) continue;
-      gamedata::WriteText(record.record, companion.field, newHandle);
-      files.Write(kind, n, record);
+  for (const gamedata::HandleField& companion : gamedata::CompanionHandleFields()) {
+    if (!files.Present(companion.fileName)) continue;
+    std::vector<std::uint8_t>& bytes = files.Bytes(companion.fileName);
+    for (int n = companion.first; n <= companion.last; ++n) {
+      const std::size_t at = static_cast<std::size_t>(n) * companion.recordSize;
+      if (at + companion.recordSize > bytes.size()) break;
+      const std::span<std::uint8_t> record(bytes.data() + at, companion.recordSize);
+      if (gamedata::ReadText(record, companion.field) == oldHandle) gamedata::WriteText(record, companion.field, newHandle);
     }
   }
 }
