@@ -203,7 +203,10 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
       }
       int number = 0;
       if (single) {
-        number = 0;
+        if (files.RecordCount(*kind) < 1) {
+          result.errors.push_back(path + ": " + std::string(kind->file) + " holds no record");
+          continue;
+        }
       } else if (!record.contains("record") || !record["record"].is_number_integer() ||
                  record["record"].get<std::int64_t>() < kind->first ||
                  record["record"].get<std::int64_t>() > std::min(kind->last, files.RecordCount(*kind) - 1)) {

@@ -28,6 +28,9 @@ std::string Num(std::int64_t value) { return std::to_string(value); }
 // A number within [low, high], or the reason it is not.
 std::string CheckNumber(const Json& value, std::int64_t low, std::int64_t high, std::int64_t& out) {
   if (!value.is_number_integer()) return value.dump() + " is not a whole number";
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
+    return value.dump() + " is above " + Num(high);
+  }
   out = value.get<std::int64_t>();
   if (out < low) return Num(out) + " is below " + Num(low);
   if (out > high) return Num(out) + " is above " + Num(high);

@@ -1,7 +1,5 @@
 #include "tarnctl/field_values.h"
 
-#include <charconv>
-
 #include "console/cp437_text.h"
 #include "console/glyphs.h"
 
@@ -67,10 +65,11 @@ std::string ValueText(const Json& value) {
 Json ParseValueText(const NamedField& field, const RecordBytes& bytes, const std::string& text) {
   const Json now = ReadValue(field, bytes);
   const auto scalar = [](std::string_view part) -> Json {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (error == std::errc() && end == part.data() + part.size() && !part.empty()) return number;
-    return std::string(part);  // refused as "not a number" by the check
+    // A whole number as JSON reads it (also one past the 64-bit range); anything else
+    // stays text, which the check refuses as no whole number.
+    const Json number = Json::parse(part, nullptr, false);
+    if (!number.is_discarded() && number.is_number_integer()) return number;
+    return std::string(part);
   };
   if (now.is_string()) return text;
   if (!now.is_array()) return scalar(text);

@@ -95,6 +95,7 @@ TEST_F(SetImportTest, RefusalsAndDryRunsWriteNothing) {
       {{"set", "players", number, "crystals=5", "--dry-run"}, 0, "crystals: "},
       {{"set", "players", "NO SUCH HANDLE", "crystals=5"}, 66, "no record has that name"},
       {{"set", "players", number, "location=9"}, 66, "location: is set in wardesk only"},
+      {{"set", "players", number, "crystals=18446744073709551615"}, 66, "18446744073709551615 is above 2000000"},
       {{"set", "monsters", "1", "experience=1"}, 66, "is read-only: Experience Points are automatically calculated."},
       {{"import", "-", "--dry-run"}, 0, "record(s) changed, nothing written"},
       {{"set", "players"}, 1, "Usage: tarnctl"},
