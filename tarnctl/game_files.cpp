@@ -1,6 +1,7 @@
 #include "tarnctl/game_files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/name_tables.h"
 #include "fileio/dos_path.h"
@@ -21,6 +22,21 @@ GameFiles::File& GameFiles::Load(std::string_view name) {
   if (file.present) file.original = fileio::ReadWholeFile(prefix_ + std::string(name));
   file.bytes = file.original;
   return files_.emplace(std::string(name), std::move(file)).first->second;
+}
+
+std::string GameFiles::Directory() {
+  // Where the game's files are on this host: the directory of one of them.
+  const fileio::ResolvedPath path = fileio::ResolveDosPath(prefix_ + std::string(common::kUserFileName));
+  if (path.error != 0) throw fileio::RunTimeError(path.error, "resolve the game directory " + prefix_);
+  const std::size_t slash = path.hostPath.rfind('/');
+  return slash == std::string::npos ? "." : path.hostPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string GameFiles::OpenJournal(bool forWriting) {
+  const std::string directory = Directory();
+  if (!forWriting && !std::filesystem::is_directory(std::filesystem::path(directory) / fileio::kJournalFolder)) return {};
+  journal_ = fileio::Journal::Open(directory, "tarnctl");
+  return journal_->RecoveryLine();
 }
 
 bool GameFiles::Present(std::string_view name) { return Load(name).present; }
@@ -72,12 +88,8 @@ std::uint64_t GameFiles::Commit(const std::string& command) {
     log.insert(log.end(), line.bytes.begin(), line.bytes.end());
   }
   news_.clear();
-  // The journal is the game directory's: where the game's files are on this host.
-  const std::string& anyFile = files_.begin()->second.hostPath;
-  const std::size_t slash = anyFile.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : anyFile.substr(0, slash == 0 ? 1 : slash);
-  std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(directory, "tarnctl");
-  fileio::Transaction transaction = journal->Begin(command);
+  if (!journal_) OpenJournal(true);
+  fileio::Transaction transaction = journal_->Begin(command);
   for (auto& [name, file] : files_) {
     if (file.bytes == file.original) continue;
     if (!file.present || file.bytes.size() != file.original.size()) {

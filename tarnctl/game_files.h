@@ -4,10 +4,12 @@
 // that differ.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fileio/journal.h"
 #include "tarnctl/record_kinds.h"
 
 namespace tarnctl {
@@ -17,6 +19,13 @@ class GameFiles {
   explicit GameFiles(std::string prefix) : prefix_(std::move(prefix)) {}
 
   const std::string& Prefix() const { return prefix_; }
+
+  // Opens the game directory's journal before anything is read: an unfinished save is
+  // rolled back, and the lock keeps other programs from writing until the run ends. A
+  // command that only reads opens it only where it exists (`forWriting` false), so that a
+  // directory never written by the tools is read as it is. Returns the line that says
+  // what was rolled back, or "". Checked.
+  std::string OpenJournal(bool forWriting);
   bool Present(std::string_view name);
   // The file's bytes (empty for a file that is not there). Checked.
   std::vector<std::uint8_t>& Bytes(std::string_view name);
@@ -43,7 +52,10 @@ class GameFiles {
   };
   File& Load(std::string_view name);
 
+  std::string Directory();
+
   std::string prefix_;
+  std::unique_ptr<fileio::Journal> journal_;
   std::map<std::string, File, std::less<>> files_;
   std::vector<std::pair<char, std::string>> news_;
 };

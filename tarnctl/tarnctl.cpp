@@ -97,6 +97,11 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& params, 
   return std::nullopt;
 }
 
+// The line that says what the journal rolled back at start-up, on standard error.
+void ReportRecovery(const Streams& io, const std::string& line) {
+  if (!line.empty()) io.err("tarnctl: " + line + "\n");
+}
+
 int RefuseValues(const Streams& io, const std::vector<std::string>& errors) {
   for (const std::string& error : errors) io.err("tarnctl: " + error + "\n");
   io.err("tarnctl: refused, nothing written\n");
@@ -296,6 +301,7 @@ Json DiffSide(const Streams& io, const std::string& name) {
   struct stat info {};
   if (::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     GameFiles files(name.back() == '/' ? name : name + "/");
+    ReportRecovery(io, files.OpenJournal(false));
     return ExportGame(files);
   }
   const Json document = Json::parse(ReadDocumentText(io, name), nullptr, false);
@@ -445,6 +451,7 @@ int MapPicture(const Streams& io, const Options& options) {
   const int level = levelText.size() == 1 && levelText[0] >= '1' && levelText[0] <= '5' ? levelText[0] - '0' : 0;
   if (level == 0) return Refuse("--level takes 1 to 5");
   GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+  ReportRecovery(io, files.OpenJournal(false));
   if (!files.Present(name)) throw fileio::RunTimeError(2, "open " + name);
   const std::vector<std::uint8_t>& bytes = files.Bytes(name);
   const std::size_t at = maps::LevelOffset(level);
@@ -499,12 +506,14 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   }
   if (command == "list" && options.words[1] == "maps") {
     GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+    ReportRecovery(io, files.OpenJournal(false));
     return ListMaps(io, files, format);
   }
   const RecordKind* kind = needsKind ? FindKind(options.words[1]) : nullptr;
   if (needsKind && kind == nullptr) return Refuse("unknown KIND " + options.words[1]);
 
   GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
+  ReportRecovery(io, files.OpenJournal((command == "set" || command == "import") && !options.dryRun));
   if (command == "export") {
     io.out(ExportGame(files).dump(1) + "\n");
     return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fileio/journal.h"
+#include "fileio/journal_format.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/squadron_record.h"
@@ -78,6 +79,22 @@ TEST_F(SetImportTest, SetWritesOneTransactionWithTheNewsLineAndUndoes) {
   ASSERT_EQ(journal->TryUndo(1, message), 0) << message;
   EXPECT_EQ(game.ReadFile("USERFILE.TN"), playersBefore);
   EXPECT_EQ(game.ReadFile("FRONTIER.TN").size(), newsBefore);
+}
+
+// A save left unfinished (its entry without the completion mark) is rolled back before
+// anything is read, and the line that says so goes to standard error.
+TEST_F(SetImportTest, AnUnfinishedSaveIsRolledBackAtStartUp) {
+  const std::vector<std::uint8_t> before = game.ReadFile("USERFILE.TN");
+  ASSERT_EQ(Tool({"set", "players", std::to_string(Players()[0]["record"].get<int>()), "crystals=777"}).exitCode, 0);
+  const std::string folder = std::string(fileio::kJournalFolder) + "/";
+  const std::vector<std::uint8_t> entry = game.ReadFile(folder + "00000001.JNL");
+  std::filesystem::remove(game.File(folder + "00000001.JNL"));
+  game.WriteFile(folder + "CURRENT", std::vector<std::uint8_t>(entry.begin(), entry.end() - fileio::journal::kMarkSize));
+  const testing::Run run = Tool({"list", "players", "--format", "csv"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("tarnctl: Rolled back the unfinished save 1 of tarnctl"), std::string::npos) << run.err;
+  EXPECT_EQ(game.ReadFile("USERFILE.TN"), before);
+  EXPECT_EQ(run.out.find("777"), std::string::npos) << "the list is read after the rollback";
 }
 
 TEST_F(SetImportTest, RefusalsAndDryRunsWriteNothing) {
