@@ -304,7 +304,7 @@ TEST_F(SetImportTest, ListFormats) {
   // The list's JSON is a document import takes, changing nothing.
   const testing::Run json = Tool({"list", "players", "--format", "json"});
   EXPECT_EQ(Tool({"import", "-"}, json.out).out, "0 record(s) changed\n");
-  EXPECT_NE(Tool({"list", "maps"}).out.find("\nPRISONS.MAP   3\n"), std::string::npos);
+  EXPECT_NE(Tool({"list", "maps"}).out.find("\nPRISONS.MAP  3\n"), std::string::npos);
 }
 
 // A map comes as rows of terrain codes, and a changed code goes back to its cell.
