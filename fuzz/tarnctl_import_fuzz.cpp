@@ -45,8 +45,8 @@ void PutBack(const Files& now) {
     if (original == Pristine().end()) {
       fs::remove(fs::path(kGame) / name);
     } else if (original->second != bytes) {
-      fuzz::WriteWholeFile((fs::path(kGame) / name).c_str(), reinterpret_cast<const std::uint8_t*>(original->second.data()),
-                           original->second.size());
+      fuzz::WriteWholeFile((fs::path(kGame) / name).c_str(),
+                           reinterpret_cast<const std::uint8_t*>(original->second.data()), original->second.size());
     }
   }
   fs::remove_all(fs::path(kGame) / fileio::kJournalFolder);
@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       bool named = path.rfind("$: ", 0) == 0;
       if (document.is_object()) {
         for (const auto& [key, value] : document.items()) {
-          named = named || path.rfind(key + ":", 0) == 0 || path.rfind(key + "[", 0) == 0 || path.rfind(key + ".", 0) == 0;
+          named =
+              named || path.rfind(key + ":", 0) == 0 || path.rfind(key + "[", 0) == 0 || path.rfind(key + ".", 0) == 0;
         }
       }
       FUZZ_CHECK(named, "an error without its path: " + line);

@@ -1,7 +1,6 @@
 #include "tarncheck/report_lines.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 #include "console/glyphs.h"
@@ -66,10 +65,11 @@ std::string CountLine(std::size_t findings, bool colour) {
 std::string FindingsDocument(const std::vector<gamecheck::Finding>& findings) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const gamecheck::Finding& finding : findings) {
-    list.push_back({{"file", console::Cp437ToUtf8(finding.file)},
-                    {"record", finding.record < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(finding.record)},
-                    {"what", console::Cp437ToUtf8(finding.what)},
-                    {"mend", console::Cp437ToUtf8(finding.mend)}});
+    list.push_back(
+        {{"file", console::Cp437ToUtf8(finding.file)},
+         {"record", finding.record < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(finding.record)},
+         {"what", console::Cp437ToUtf8(finding.what)},
+         {"mend", console::Cp437ToUtf8(finding.mend)}});
   }
   return nlohmann::ordered_json{{"findings", list}, {"count", findings.size()}}.dump(2) + "\n";
 }

@@ -25,9 +25,7 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
   return hex;
 }
 
-int LastRecord(const RecordKind& kind, GameFiles& files) {
-  return std::min(kind.last, files.RecordCount(kind) - 1);
-}
+int LastRecord(const RecordKind& kind, GameFiles& files) { return std::min(kind.last, files.RecordCount(kind) - 1); }
 
 std::vector<std::string> MapNames(GameFiles& files) {
   std::vector<std::string> names = fileio::FindFiles(files.Prefix() + "*.MAP");
@@ -59,7 +57,8 @@ Json MapDocument(const std::vector<std::uint8_t>& bytes) {
 }
 
 // A map's levels from the document into `bytes`; errors by path.
-void ImportMap(const std::string& path, const Json& map, std::vector<std::uint8_t>& bytes, std::vector<std::string>& errors) {
+void ImportMap(const std::string& path, const Json& map, std::vector<std::uint8_t>& bytes,
+               std::vector<std::string>& errors) {
   if (!map.is_object() || !map.contains("levels") || !map["levels"].is_array()) {
     errors.push_back(path + ": a map is an object with its \"levels\"");
     return;
@@ -90,7 +89,8 @@ void ImportMap(const std::string& path, const Json& map, std::vector<std::uint8_
         errors.push_back(levelPath + "[" + std::to_string(y) + "]: a row is 25 terrain codes 0..255");
         continue;
       }
-      for (std::size_t x = 0; x < maps::kMapColumns; ++x) bytes[at + y * maps::kMapColumns + x] = static_cast<std::uint8_t>(codes[x]);
+      for (std::size_t x = 0; x < maps::kMapColumns; ++x)
+        bytes[at + y * maps::kMapColumns + x] = static_cast<std::uint8_t>(codes[x]);
     }
   }
 }
@@ -127,13 +127,15 @@ Json ExportGame(GameFiles& files) {
   Json document = {{"format", kFormat}};
   for (const RecordKind& kind : RecordKinds()) {
     if (kind.name == "settings") {
-      if (files.Present(kind.file) && files.RecordCount(kind) > 0) document["settings"] = RecordDocument(kind, 0, files.Read(kind, 0));
+      if (files.Present(kind.file) && files.RecordCount(kind) > 0)
+        document["settings"] = RecordDocument(kind, 0, files.Read(kind, 0));
       continue;
     }
     // Every record, also the free ones, so that nothing is lost.
     Json records = Json::array();
     if (files.Present(kind.file)) {
-      for (int n = kind.first; n <= LastRecord(kind, files); ++n) records.push_back(RecordDocument(kind, n, files.Read(kind, n)));
+      for (int n = kind.first; n <= LastRecord(kind, files); ++n)
+        records.push_back(RecordDocument(kind, n, files.Read(kind, n)));
     }
     document[std::string(kind.name)] = records;
   }
@@ -142,8 +144,8 @@ Json ExportGame(GameFiles& files) {
   Json tournament = {{"read_only", true}};
   const std::vector<std::uint8_t>& players = files.Bytes(common::kUserFileName);
   if (players.size() >= gamedata::kPlayerRecordSize) {
-    tournament["tournament_flag"] =
-        gamedata::ReadNumber(std::span(players).first(gamedata::kPlayerRecordSize), gamedata::UserControlRecord::kTournamentFlag.spec);
+    tournament["tournament_flag"] = gamedata::ReadNumber(std::span(players).first(gamedata::kPlayerRecordSize),
+                                                         gamedata::UserControlRecord::kTournamentFlag.spec);
   }
   if (files.Present("ZUVERIR.DAT")) tournament["settings_hex"] = Hex(files.Bytes("ZUVERIR.DAT"));
   document["tournament"] = tournament;
@@ -210,8 +212,8 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
       } else if (!record.contains("record") || !record["record"].is_number_integer() ||
                  record["record"].get<std::int64_t>() < kind->first ||
                  record["record"].get<std::int64_t>() > std::min(kind->last, files.RecordCount(*kind) - 1)) {
-        result.errors.push_back(path + ".record: a record number " + std::to_string(kind->first) + ".." + std::to_string(kind->last) +
-                                " that the file holds");
+        result.errors.push_back(path + ".record: a record number " + std::to_string(kind->first) + ".." +
+                                std::to_string(kind->last) + " that the file holds");
         continue;
       } else {
         number = record["record"].get<int>();
@@ -224,8 +226,9 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
       for (const auto& [hexKey, target] : {std::pair{kHexKey, wardesk::EntryTarget::kRecord},
                                            std::pair{kControlHexKey, wardesk::EntryTarget::kControl}}) {
         if (!record.contains(hexKey)) continue;
-        const std::string error = record[hexKey].is_string() ? ApplyHex(record[hexKey].get<std::string>(), bytes.Of(target))
-                                                             : std::string("is not a text");
+        const std::string error = record[hexKey].is_string()
+                                      ? ApplyHex(record[hexKey].get<std::string>(), bytes.Of(target))
+                                      : std::string("is not a text");
         if (!error.empty()) {
           result.errors.push_back(named + "." + hexKey + ": " + error);
           hexError = true;
@@ -248,7 +251,8 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
         lines.push_back(std::string(kind->name) + " " + std::to_string(number) + " " + change.field + ": " +
                         ValueText(change.before) + " \u2192 " + ValueText(change.after));
       }
-      if (files.Read(*kind, number).record != before.record || files.Read(*kind, number).control != before.control) ++result.recordsChanged;
+      if (files.Read(*kind, number).record != before.record || files.Read(*kind, number).control != before.control)
+        ++result.recordsChanged;
     }
   }
   result.lines = std::move(lines);

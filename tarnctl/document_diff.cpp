@@ -26,7 +26,8 @@ std::vector<std::string> FieldDifferences(const RecordKind& kind, const Json& le
     if (l.is_array() && r.is_array() && l.size() == r.size()) {
       for (std::size_t k = 0; k < l.size(); ++k) {
         if (l[k] != r[k]) {
-          parts.push_back(field.name + " " + std::to_string(k + 1) + " " + HistoryValue(l[k]) + " \u2192 " + HistoryValue(r[k]));
+          parts.push_back(field.name + " " + std::to_string(k + 1) + " " + HistoryValue(l[k]) + " \u2192 " +
+                          HistoryValue(r[k]));
         }
       }
       continue;
@@ -120,7 +121,8 @@ std::string DiffDocuments(const Json& a, const Json& b) {
     for (const auto& [name, map] : maps->items()) mapNames.insert(name);
   }
   for (const std::string& name : mapNames) {
-    const bool inLeft = leftMaps.is_object() && leftMaps.contains(name), inRight = rightMaps.is_object() && rightMaps.contains(name);
+    const bool inLeft = leftMaps.is_object() && leftMaps.contains(name),
+               inRight = rightMaps.is_object() && rightMaps.contains(name);
     if (!inLeft || !inRight) {
       out += name + ": " + (inLeft ? "removed" : "added") + "\n";
       continue;

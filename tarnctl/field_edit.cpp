@@ -2,6 +2,7 @@
 
 #include "common/name_tables.h"
 #include "console/console.h"
+#include "console/cp437_text.h"
 #include "console/scripted_backend.h"
 #include "gamedata/bank_account.h"
 #include "gamedata/base_files.h"
@@ -11,7 +12,6 @@
 #include "gamedata/player_record.h"
 #include "gamedata/prison_record.h"
 #include "gamedata/squadron_record.h"
-#include "console/cp437_text.h"
 #include "wardesk/bases/base_fields.h"
 #include "wardesk/monsters/monster_fields.h"
 #include "wardesk/players/player_fields.h"
@@ -41,7 +41,9 @@ std::string CheckText(const Json& value, std::size_t most, std::string& out) {
   if (!value.is_string()) return value.dump() + " is not a text";
   const std::optional<std::string> bytes = console::Utf8ToCp437(value.get<std::string>());
   if (!bytes) return "\"" + value.get<std::string>() + "\" has a character the game's code page lacks";
-  if (bytes->size() > most) return "\"" + value.get<std::string>() + "\" is longer than " + Num(static_cast<std::int64_t>(most)) + " characters";
+  if (bytes->size() > most)
+    return "\"" + value.get<std::string>() + "\" is longer than " + Num(static_cast<std::int64_t>(most)) +
+           " characters";
   out = *bytes;
   return {};
 }
@@ -59,13 +61,20 @@ std::string Elements(const Json& value, std::size_t count, std::vector<Json>& ou
 
 std::pair<std::int64_t, std::int64_t> TypeRange(const gamedata::FieldSpec& spec) {
   switch (spec.kind) {
-    case gamedata::FieldKind::kU8: return {0, 255};
-    case gamedata::FieldKind::kS8: return {-128, 127};
-    case gamedata::FieldKind::kU16: return {0, 65535};
-    case gamedata::FieldKind::kS16: return {-32768, 32767};
-    case gamedata::FieldKind::kU32: return {0, 4294967295LL};
-    case gamedata::FieldKind::kS32: return {-2147483648LL, 2147483647LL};
-    case gamedata::FieldKind::kText: break;
+    case gamedata::FieldKind::kU8:
+      return {0, 255};
+    case gamedata::FieldKind::kS8:
+      return {-128, 127};
+    case gamedata::FieldKind::kU16:
+      return {0, 65535};
+    case gamedata::FieldKind::kS16:
+      return {-32768, 32767};
+    case gamedata::FieldKind::kU32:
+      return {0, 4294967295LL};
+    case gamedata::FieldKind::kS32:
+      return {-2147483648LL, 2147483647LL};
+    case gamedata::FieldKind::kText:
+      break;
   }
   return {0, 0};
 }
@@ -105,13 +114,15 @@ struct Headless {
 };
 
 template <typename Session>
-std::string RunEntry(const wardesk::NumberEntry<typename Session::Record>& entry, const Json& value, RecordBytes& bytes) {
+std::string RunEntry(const wardesk::NumberEntry<typename Session::Record>& entry, const Json& value,
+                     RecordBytes& bytes) {
   std::int64_t number = 0;
   if (std::string error = CheckNumber(value, entry.low, entry.high, number); !error.empty()) return error;
   const std::span<std::uint8_t> target = bytes.Of(entry.target);
   const std::int64_t before = gamedata::ReadNumber(target, entry.field, entry.element);
   gamedata::WriteNumber(target, entry.field, number, entry.element);
-  if (entry.copyRule == wardesk::CopyRule::kAlways || (entry.copyRule == wardesk::CopyRule::kWhenChanged && number != before)) {
+  if (entry.copyRule == wardesk::CopyRule::kAlways ||
+      (entry.copyRule == wardesk::CopyRule::kWhenChanged && number != before)) {
     gamedata::WriteNumber(target, entry.copy, number);
   }
   return {};
@@ -136,7 +147,9 @@ std::string PlayerCustom(std::string_view name, const Json& value, RecordBytes& 
     if (squadron != 0) {
       const RecordKind& squadrons = *FindKind("squadrons");
       if (squadron >= files.RecordCount(squadrons) ||
-          gamedata::ReadText(files.Read(squadrons, static_cast<int>(squadron)).record, gamedata::SquadronRecord::kSquadronName.spec).empty()) {
+          gamedata::ReadText(files.Read(squadrons, static_cast<int>(squadron)).record,
+                             gamedata::SquadronRecord::kSquadronName.spec)
+              .empty()) {
         return "squadron " + Num(squadron) + " is open: a new squadron is made on the squadron screen of wardesk";
       }
     }
@@ -157,7 +170,9 @@ std::string PlayerCustom(std::string_view name, const Json& value, RecordBytes& 
     if (std::string error = Elements(value, 2, values); !error.empty()) return error;
     std::int64_t part = 0, whole = 0;
     for (std::size_t k = 0; k < 2; ++k) {
-      if (std::string error = CheckNumber(values[k], 0, wardesk::kMostHitsOrFights, k == 0 ? part : whole); !error.empty()) return error;
+      if (std::string error = CheckNumber(values[k], 0, wardesk::kMostHitsOrFights, k == 0 ? part : whole);
+          !error.empty())
+        return error;
     }
     if (part > whole) {
       return accuracy ? "The number of hits can not exceed the number of attempts."
@@ -177,7 +192,8 @@ std::string PlayerCustom(std::string_view name, const Json& value, RecordBytes& 
     }
     for (std::size_t k = 0; k < count; ++k) {
       if (implants) {
-        gamedata::WriteNumber(bytes.record, k == 0 ? P::kTrikorderImplant.spec : P::kGalacticomImplant.spec, numbers[k]);
+        gamedata::WriteNumber(bytes.record, k == 0 ? P::kTrikorderImplant.spec : P::kGalacticomImplant.spec,
+                              numbers[k]);
       } else {
         gamedata::WriteNumber(bytes.record, P::kInfluxUsed.spec, numbers[k], static_cast<int>(k) + 1);
       }
@@ -197,7 +213,8 @@ std::string MonsterCustom(std::string_view name, const Json& value, RecordBytes&
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (std::string error = CheckText(lines[k], spec.capacity, texts[k]); !error.empty()) return error;
   }
-  for (std::size_t k = 0; k < texts.size(); ++k) gamedata::WriteText(bytes.record, spec, texts[k], static_cast<int>(k) + 1);
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    gamedata::WriteText(bytes.record, spec, texts[k], static_cast<int>(k) + 1);
   return {};
 }
 
@@ -268,7 +285,8 @@ void RenameInCompanions(GameFiles& files, const std::string& oldHandle, const st
       const std::size_t at = static_cast<std::size_t>(n) * companion.recordSize;
       if (at + companion.recordSize > bytes.size()) break;
       const std::span<std::uint8_t> record(bytes.data() + at, companion.recordSize);
-      if (gamedata::ReadText(record, companion.field) == oldHandle) gamedata::WriteText(record, companion.field, newHandle);
+      if (gamedata::ReadText(record, companion.field) == oldHandle)
+        gamedata::WriteText(record, companion.field, newHandle);
     }
   }
 }
@@ -298,8 +316,10 @@ void CarryBaseSave(GameFiles& files, int number, const RecordBytes& before, cons
 // What the editor's save refuses of a base.
 std::string BaseSaveRule(const RecordBytes& bytes) {
   using B = gamedata::BaseRecord;
-  if (gamedata::ReadNumber(bytes.record, B::kBaseX.spec) == 0 || gamedata::ReadNumber(bytes.record, B::kBaseY.spec) == 0 ||
-      gamedata::ReadNumber(bytes.record, B::kBaseMapLevel.spec) == 0 || gamedata::ReadText(bytes.record, B::kBaseName.spec).empty()) {
+  if (gamedata::ReadNumber(bytes.record, B::kBaseX.spec) == 0 ||
+      gamedata::ReadNumber(bytes.record, B::kBaseY.spec) == 0 ||
+      gamedata::ReadNumber(bytes.record, B::kBaseMapLevel.spec) == 0 ||
+      gamedata::ReadText(bytes.record, B::kBaseName.spec).empty()) {
     return "This base is missing important information!";
   }
   return {};
@@ -308,9 +328,12 @@ std::string BaseSaveRule(const RecordBytes& bytes) {
 // What the editor's save refuses of a player.
 std::string PlayerSaveRule(const RecordBytes& bytes) {
   using P = gamedata::PlayerRecord;
-  if (gamedata::ReadText(bytes.record, P::kHandle.spec).empty()) return "handle: The alias name must be at least one character!";
-  if (gamedata::ReadText(bytes.record, P::kRealName.spec).empty()) return "real_name: The user name must be at least one character!";
-  if (gamedata::ReadText(bytes.record, P::kPassword.spec).empty()) return "password: Please enter a password for the user!";
+  if (gamedata::ReadText(bytes.record, P::kHandle.spec).empty())
+    return "handle: The alias name must be at least one character!";
+  if (gamedata::ReadText(bytes.record, P::kRealName.spec).empty())
+    return "real_name: The user name must be at least one character!";
+  if (gamedata::ReadText(bytes.record, P::kPassword.spec).empty())
+    return "password: Please enter a password for the user!";
   return {};
 }
 
@@ -327,7 +350,8 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
   wardesk::BaseSession bases(headless.context);
   wardesk::WastelandSession wasteland(headless.context);
   if (kind.editor == Editor::kBases) {
-    bases.file = gamedata::OpenGameFile(files.Prefix(), kind.file, kind.recordSize, fileio::RecordFile::Access::kReadOnly);
+    bases.file =
+        gamedata::OpenGameFile(files.Prefix(), kind.file, kind.recordSize, fileio::RecordFile::Access::kReadOnly);
     bases.number = number;
   }
   for (const auto& [name, value] : values) {
@@ -373,13 +397,18 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
       RenameInCompanions(files, renamedFrom, identity);
       files.AddNews('N', "Player [" + identity + "] modified and saved to disk");
       break;
-    case Editor::kMonsters: files.AddNews('N', "Monster [" + identity + "] modified and saved to disk"); break;
+    case Editor::kMonsters:
+      files.AddNews('N', "Monster [" + identity + "] modified and saved to disk");
+      break;
     case Editor::kBases:
       files.AddNews('N', "Base [" + identity + "] Modified ");
       CarryBaseSave(files, number, before, bytes);
       break;
-    case Editor::kWasteland: files.AddNews('N', "Wasteland modifications saved to disk"); break;
-    case Editor::kNone: break;
+    case Editor::kWasteland:
+      files.AddNews('N', "Wasteland modifications saved to disk");
+      break;
+    case Editor::kNone:
+      break;
   }
   return result;
 }

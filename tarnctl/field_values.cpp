@@ -17,7 +17,8 @@ Json ElementValue(const Stretch& stretch, const RecordBytes& bytes, int element)
 
 // The elements a stretch stands for.
 std::pair<int, int> Elements(const Stretch& stretch) {
-  return stretch.element == 0 ? std::pair{1, static_cast<int>(stretch.spec.count)} : std::pair{stretch.element, stretch.element};
+  return stretch.element == 0 ? std::pair{1, static_cast<int>(stretch.spec.count)}
+                              : std::pair{stretch.element, stretch.element};
 }
 
 void MarkOwned(const Stretch& stretch, std::span<const std::uint8_t> record, std::vector<bool>& owned) {

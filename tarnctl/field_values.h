@@ -2,7 +2,6 @@
 // A named field's value as a document holds it, and the bytes that values own (the rest
 // of a record is kept as hex). Texts are UTF-8 in the document, CP437 in the record.
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 

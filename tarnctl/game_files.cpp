@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "common/name_tables.h"
+#include "fileio/directory_read.h"
 #include "fileio/dos_path.h"
 #include "fileio/journal.h"
-#include "fileio/directory_read.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/news_log.h"
 
@@ -34,7 +34,8 @@ std::string GameFiles::Directory() {
 
 std::string GameFiles::OpenJournal(bool forWriting) {
   const std::string directory = Directory();
-  if (!forWriting && !std::filesystem::is_directory(std::filesystem::path(directory) / fileio::kJournalFolder)) return {};
+  if (!forWriting && !std::filesystem::is_directory(std::filesystem::path(directory) / fileio::kJournalFolder))
+    return {};
   journal_ = fileio::Journal::Open(directory, "tarnctl");
   return journal_->RecoveryLine();
 }
@@ -55,7 +56,8 @@ RecordBytes GameFiles::Read(const RecordKind& kind, int number) {
                     bytes.begin() + static_cast<std::ptrdiff_t>(at + kind.recordSize));
   if (!kind.controlFile.empty()) {
     const std::vector<std::uint8_t>& control = Bytes(kind.controlFile);
-    out.control.assign(control.begin(), control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), kind.controlSize)));
+    out.control.assign(control.begin(),
+                       control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), kind.controlSize)));
     out.control.resize(kind.controlSize);
   }
   return out;
@@ -67,13 +69,15 @@ void GameFiles::Write(const RecordKind& kind, int number, const RecordBytes& byt
             file.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(number) * kind.recordSize));
   if (!kind.controlFile.empty()) {
     std::vector<std::uint8_t>& control = Bytes(kind.controlFile);
-    std::copy(bytes.control.begin(), bytes.control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), bytes.control.size())),
+    std::copy(bytes.control.begin(),
+              bytes.control.begin() + static_cast<std::ptrdiff_t>(std::min(control.size(), bytes.control.size())),
               control.begin());
   }
 }
 
 bool GameFiles::Changed() const {
-  return std::any_of(files_.begin(), files_.end(), [](const auto& entry) { return entry.second.bytes != entry.second.original; });
+  return std::any_of(files_.begin(), files_.end(),
+                     [](const auto& entry) { return entry.second.bytes != entry.second.original; });
 }
 
 std::uint64_t GameFiles::Commit(const std::string& command) {

@@ -32,9 +32,12 @@ std::vector<Stretch> ValueStretches(const wardesk::FieldRow<Session>& row) {
     out.push_back({e.target, e.field, element});
   };
   if (const auto* number = std::get_if<wardesk::NumberEntry<Record>>(&row.action)) entry(*number, number->element);
-  if (const auto* text = std::get_if<wardesk::TextEntry<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, text->field, 1});
-  if (const auto* toggle = std::get_if<wardesk::Toggle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, toggle->field, 1});
-  if (const auto* cycle = std::get_if<wardesk::Cycle<Record>>(&row.action)) out.push_back({EntryTarget::kRecord, cycle->field, 1});
+  if (const auto* text = std::get_if<wardesk::TextEntry<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, text->field, 1});
+  if (const auto* toggle = std::get_if<wardesk::Toggle<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, toggle->field, 1});
+  if (const auto* cycle = std::get_if<wardesk::Cycle<Record>>(&row.action))
+    out.push_back({EntryTarget::kRecord, cycle->field, 1});
   if (const auto* series = std::get_if<wardesk::NumberSeries<Record>>(&row.action)) {
     for (std::size_t step = 0; step < series->count; ++step) entry(series->steps[step], series->steps[step].element);
   }
@@ -86,26 +89,82 @@ std::vector<NamedField> LayoutFields(std::span<const gamedata::FieldSpec> layout
 
 std::vector<RecordKind> BuildKinds() {
   std::vector<RecordKind> kinds;
-  kinds.push_back({"players", common::kUserFileName, gamedata::kPlayerRecordSize, gamedata::kFirstPlayer,
-                   gamedata::kLastPlayer, gamedata::PlayerRecord::kHandle.spec, {}, {}, 0, Editor::kPlayers,
+  kinds.push_back({"players",
+                   common::kUserFileName,
+                   gamedata::kPlayerRecordSize,
+                   gamedata::kFirstPlayer,
+                   gamedata::kLastPlayer,
+                   gamedata::PlayerRecord::kHandle.spec,
+                   {},
+                   {},
+                   0,
+                   Editor::kPlayers,
                    TableFields(wardesk::PlayerFieldTable(), gamedata::kPlayerLayout)});
-  kinds.push_back({"squadrons", common::kSquadronFileName, gamedata::kSquadronRecordSize, gamedata::kFirstSquadron,
-                   gamedata::kLastSquadron, gamedata::SquadronRecord::kSquadronName.spec, {}, {}, 0, Editor::kNone,
+  kinds.push_back({"squadrons",
+                   common::kSquadronFileName,
+                   gamedata::kSquadronRecordSize,
+                   gamedata::kFirstSquadron,
+                   gamedata::kLastSquadron,
+                   gamedata::SquadronRecord::kSquadronName.spec,
+                   {},
+                   {},
+                   0,
+                   Editor::kNone,
                    LayoutFields(gamedata::kSquadronLayout)});
-  kinds.push_back({"monsters", common::kMonstersFileName, gamedata::kMonsterRecordSize, 1, 300,
-                   gamedata::MonsterRecord::kName.spec, {}, {}, 0, Editor::kMonsters,
+  kinds.push_back({"monsters",
+                   common::kMonstersFileName,
+                   gamedata::kMonsterRecordSize,
+                   1,
+                   300,
+                   gamedata::MonsterRecord::kName.spec,
+                   {},
+                   {},
+                   0,
+                   Editor::kMonsters,
                    TableFields(wardesk::MonsterFieldTable(), gamedata::kMonsterLayout)});
-  kinds.push_back({"bases", common::kBasesFileName, gamedata::kBaseRecordSize, gamedata::kFirstBase,
-                   gamedata::kLastBase, gamedata::BaseRecord::kBaseName.spec, {}, {}, 0, Editor::kBases,
+  kinds.push_back({"bases",
+                   common::kBasesFileName,
+                   gamedata::kBaseRecordSize,
+                   gamedata::kFirstBase,
+                   gamedata::kLastBase,
+                   gamedata::BaseRecord::kBaseName.spec,
+                   {},
+                   {},
+                   0,
+                   Editor::kBases,
                    TableFields(wardesk::BaseFieldTable(), gamedata::kBaseLayout)});
-  kinds.push_back({"accounts", common::kBankFileName, gamedata::kBankRecordSize, gamedata::kFirstAccount,
-                   gamedata::kLastAccount, gamedata::BankAccount::kAccountName.spec, gamedata::kFreeAccountName, {},
-                   0, Editor::kNone, LayoutFields(gamedata::kBankLayout)});
-  kinds.push_back({"cells", common::kPrisonFileName, gamedata::kPrisonRecordSize, gamedata::kFirstCell,
-                   gamedata::kLastCell, gamedata::PrisonRecord::kPrisonerName.spec, {}, {}, 0, Editor::kNone,
+  kinds.push_back({"accounts",
+                   common::kBankFileName,
+                   gamedata::kBankRecordSize,
+                   gamedata::kFirstAccount,
+                   gamedata::kLastAccount,
+                   gamedata::BankAccount::kAccountName.spec,
+                   gamedata::kFreeAccountName,
+                   {},
+                   0,
+                   Editor::kNone,
+                   LayoutFields(gamedata::kBankLayout)});
+  kinds.push_back({"cells",
+                   common::kPrisonFileName,
+                   gamedata::kPrisonRecordSize,
+                   gamedata::kFirstCell,
+                   gamedata::kLastCell,
+                   gamedata::PrisonRecord::kPrisonerName.spec,
+                   {},
+                   {},
+                   0,
+                   Editor::kNone,
                    LayoutFields(gamedata::kPrisonLayout)});
-  kinds.push_back({"settings", common::kShipFileName, gamedata::kShipRecordSize, 0, 0, {}, {},
-                   common::kControlFileName, gamedata::kControlRecordSize, Editor::kWasteland,
+  kinds.push_back({"settings",
+                   common::kShipFileName,
+                   gamedata::kShipRecordSize,
+                   0,
+                   0,
+                   {},
+                   {},
+                   common::kControlFileName,
+                   gamedata::kControlRecordSize,
+                   Editor::kWasteland,
                    TableFields(wardesk::WastelandFieldTable(), gamedata::kShipLayout, gamedata::kControlLayout)});
   return kinds;
 }

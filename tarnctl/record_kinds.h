@@ -35,7 +35,8 @@ struct RecordBytes {
   std::vector<std::uint8_t> record;
   std::vector<std::uint8_t> control;
   std::span<std::uint8_t> Of(wardesk::EntryTarget target) {
-    return target == wardesk::EntryTarget::kControl ? std::span<std::uint8_t>(control) : std::span<std::uint8_t>(record);
+    return target == wardesk::EntryTarget::kControl ? std::span<std::uint8_t>(control)
+                                                    : std::span<std::uint8_t>(record);
   }
   std::span<const std::uint8_t> Of(wardesk::EntryTarget target) const {
     return target == wardesk::EntryTarget::kControl ? std::span<const std::uint8_t>(control)

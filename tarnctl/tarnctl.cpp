@@ -11,28 +11,27 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <variant>
 #include <sstream>
+#include <variant>
 
+#include "console/cp437_text.h"
+#include "console/glyphs.h"
 #include "fileio/exit_codes.h"
 #include "fileio/halt.h"
 #include "fileio/run_time_error.h"
 #include "frame/command_line_refusal.h"
-#include "tarncheck/game_directory.h"
 #include "maps/map_level.h"
+#include "tarncheck/game_directory.h"
 #include "tarnctl/document.h"
 #include "tarnctl/document_diff.h"
 #include "tarnctl/map_picture.h"
 #include "tarnctl/text_table.h"
-#include "console/cp437_text.h"
-#include "console/glyphs.h"
 
 namespace tarnctl {
 
 namespace {
 
-constexpr std::string_view kUsageLine =
-    "Usage: tarnctl [--drive X:=DIR]... [-C GAMEDIR] COMMAND ...";
+constexpr std::string_view kUsageLine = "Usage: tarnctl [--drive X:=DIR]... [-C GAMEDIR] COMMAND ...";
 
 constexpr std::array<std::string_view, 30> kUsage = {
     "TARNCTL -- the records of a Tarnhold game directory from the command line",
@@ -114,10 +113,12 @@ int RefuseValues(const Streams& io, const std::vector<std::string>& errors) {
 // letter case; an error text when none or several match.
 std::variant<int, std::string> FindRecord(const RecordKind& kind, GameFiles& files, const std::string& id) {
   const int last = std::min(kind.last, files.RecordCount(kind) - 1);
-  if (!id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+  if (!id.empty() &&
+      std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
     const long number = std::strtol(id.c_str(), nullptr, 10);
     if (number < kind.first || number > last) {
-      return std::string(kind.name) + " " + id + ": no such record (" + std::to_string(kind.first) + ".." + std::to_string(last) + ")";
+      return std::string(kind.name) + " " + id + ": no such record (" + std::to_string(kind.first) + ".." +
+             std::to_string(last) + ")";
     }
     return static_cast<int>(number);
   }
@@ -217,8 +218,8 @@ int Set(const Streams& io, const RecordKind& kind, GameFiles& files, int number,
   if (!result.errors.empty()) return RefuseValues(io, result.errors);
   std::string out;
   for (const FieldChange& change : result.changes) {
-    out += std::string(kind.name) + " " + std::to_string(number) + " " + change.field + ": " + ValueText(change.before) + " \u2192 " +
-           ValueText(change.after) + "\n";
+    out += std::string(kind.name) + " " + std::to_string(number) + " " + change.field + ": " +
+           ValueText(change.before) + " \u2192 " + ValueText(change.after) + "\n";
   }
   if (result.changes.empty()) out += "nothing to change\n";
   if (!options.dryRun && !result.changes.empty()) {
@@ -291,8 +292,8 @@ int MapPicture(const Streams& io, const Options& options) {
     return RefuseValues(io, {name + " has no level " + std::to_string(level)});
   }
   maps::MapGrid grid;
-  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + maps::kLevelBytes),
-            grid.cells.begin());
+  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+            bytes.begin() + static_cast<std::ptrdiff_t>(at + maps::kLevelBytes), grid.cells.begin());
   io.out(MapSvg(name, level, grid));
   return 0;
 }
@@ -326,7 +327,8 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   }
   const bool needsKind = command == "list" || command == "show" || command == "set";
   if (needsKind && operands < 1) return Refuse(command + " needs a KIND");
-  if ((command == "show" && operands != 2) || (command == "set" && operands < 2)) return Refuse(command + " needs a KIND and an ID");
+  if ((command == "show" && operands != 2) || (command == "set" && operands < 2))
+    return Refuse(command + " needs a KIND and an ID");
   if (command == "import" && operands != 1) return Refuse("import takes one FILE, or - for standard input");
   if (command == "export" && operands != 0) return Refuse("export takes no operands");
   if (command == "list" && operands != 1) return Refuse("list takes one KIND");

@@ -24,7 +24,8 @@ std::string CsvCell(const std::string& text, char separator) {
 
 // Display width of UTF-8 text: one column a character.
 std::size_t Width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ std::string FormatTable(const std::vector<std::vector<std::string>>& rows, const
   if (format == "csv" || format == "tsv") {
     const char separator = format == "csv" ? ',' : '\t';
     for (const auto& row : rows) {
-      for (std::size_t k = 0; k < row.size(); ++k) out += (k > 0 ? std::string(1, separator) : "") + CsvCell(row[k], separator);
+      for (std::size_t k = 0; k < row.size(); ++k)
+        out += (k > 0 ? std::string(1, separator) : "") + CsvCell(row[k], separator);
       out += "\n";
     }
   } else {
@@ -44,7 +46,8 @@ std::string FormatTable(const std::vector<std::vector<std::string>>& rows, const
     }
     for (const auto& row : rows) {
       std::string line;
-      for (std::size_t k = 0; k < row.size(); ++k) line += row[k] + std::string(widths[k] - Width(row[k]) + (k + 1 < row.size() ? 2 : 0), ' ');
+      for (std::size_t k = 0; k < row.size(); ++k)
+        line += row[k] + std::string(widths[k] - Width(row[k]) + (k + 1 < row.size() ? 2 : 0), ' ');
       while (!line.empty() && line.back() == ' ') line.pop_back();
       out += line + "\n";
     }

@@ -42,10 +42,11 @@ SessionEnd RunSet(const std::string& dir, const std::string& leader) {
   testsupport::CapturedOutput frameLines(false);
   const tarnctl::Streams io{[](std::string_view) {}, [](std::string_view) {}, [] { return std::string(); }};
   SessionEnd end;
-  end.exitCode = frame::RunProgram({"-C", dir, "set", "players", leader, "handle=RENAMED", "crystals=42"}, frameLines.out,
-                                   [&io](console::line::LineOutput&, const std::vector<std::string>& params) {
-                                     return tarnctl::RunTarnctl(params, io);
-                                   });
+  end.exitCode =
+      frame::RunProgram({"-C", dir, "set", "players", leader, "handle=RENAMED", "crystals=42"}, frameLines.out,
+                        [&io](console::line::LineOutput&, const std::vector<std::string>& params) {
+                          return tarnctl::RunTarnctl(params, io);
+                        });
   const std::string text = frameLines.Finished();
   end.runTimeError = end.exitCode != 0;
   end.reportShown = text.find("Run-time error " + std::to_string(end.exitCode)) != std::string::npos;
@@ -84,7 +85,8 @@ TEST(TarnctlSteps, EveryFailingStepEndsWithItsNumberAndTheChangeIsWholeOrNone) {
   // the journal leaves them; every other step ends the run.
   for (const std::string& outcome : result.outcomes) {
     if (outcome.find(": carried on") == std::string::npos) continue;
-    EXPECT_TRUE(outcome.rfind("close ", 0) == 0 || outcome.find(std::string("/") + fileio::kJournalFolder + "/") != std::string::npos)
+    EXPECT_TRUE(outcome.rfind("close ", 0) == 0 ||
+                outcome.find(std::string("/") + fileio::kJournalFolder + "/") != std::string::npos)
         << outcome;
   }
 }

@@ -235,12 +235,14 @@ TEST_F(PlayerFilesTest, CompanionHandleFieldsAreWhatTheRenameReaches) {
     std::vector<std::uint8_t> bytes(companion.recordSize * static_cast<std::size_t>(companion.last + 2));
     for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(k * 7 + 3);
     for (std::size_t n = 0; n * companion.recordSize < bytes.size(); ++n) {
-      gamedata::WriteText(std::span(bytes).subspan(n * companion.recordSize, companion.recordSize), companion.field, "OLD");
+      gamedata::WriteText(std::span(bytes).subspan(n * companion.recordSize, companion.recordSize), companion.field,
+                          "OLD");
     }
     dir_.WriteFile(std::string(companion.fileName), bytes);
     for (int n = companion.first; n <= companion.last; ++n) {
-      gamedata::WriteText(std::span(bytes).subspan(static_cast<std::size_t>(n) * companion.recordSize, companion.recordSize),
-                          companion.field, "NEW");
+      gamedata::WriteText(
+          std::span(bytes).subspan(static_cast<std::size_t>(n) * companion.recordSize, companion.recordSize),
+          companion.field, "NEW");
     }
     expected.push_back(bytes);
   }

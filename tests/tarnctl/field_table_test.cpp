@@ -21,9 +21,9 @@ namespace {
 using testsupport::TempDir;
 
 // The rows with logic of their own that a command line can give.
-const std::set<std::string> kSettableCommands = {"players.handle",  "players.quote",    "players.accuracy", "players.squadron",
-                                                 "players.bravery", "players.implants", "players.influx_used",
-                                                 "monsters.description", "monsters.talk"};
+const std::set<std::string> kSettableCommands = {"players.handle",      "players.quote",        "players.accuracy",
+                                                 "players.squadron",    "players.bravery",      "players.implants",
+                                                 "players.influx_used", "monsters.description", "monsters.talk"};
 
 class FieldTableTest : public ::testing::Test {
  protected:
@@ -56,8 +56,10 @@ class FieldTableTest : public ::testing::Test {
       SCOPED_TRACE(std::string(kindName) + "." + name);
       ASSERT_NE(kind.Field(name), nullptr) << "every editor field is named";
       const auto checkEntry = [&](const wardesk::NumberEntry<Record>& entry, auto wrap) {
-        EXPECT_NE(Try(kind, name, wrap(entry.low - 1)).find(std::to_string(entry.low - 1) + " is below"), std::string::npos);
-        EXPECT_NE(Try(kind, name, wrap(entry.high + 1)).find(std::to_string(entry.high + 1) + " is above"), std::string::npos);
+        EXPECT_NE(Try(kind, name, wrap(entry.low - 1)).find(std::to_string(entry.low - 1) + " is below"),
+                  std::string::npos);
+        EXPECT_NE(Try(kind, name, wrap(entry.high + 1)).find(std::to_string(entry.high + 1) + " is above"),
+                  std::string::npos);
         RecordBytes after;
         const std::string error = Try(kind, name, wrap(entry.high), &after);
         if (!error.empty()) {
@@ -89,7 +91,8 @@ class FieldTableTest : public ::testing::Test {
         for (std::size_t step = 0; step < series->count; ++step) {
           checkEntry(series->steps[step], [&](std::int64_t v) {
             Json values = Json::array();
-            for (std::size_t k = 0; k < series->count; ++k) values.push_back(k == step ? Json(v) : Json(series->steps[k].low));
+            for (std::size_t k = 0; k < series->count; ++k)
+              values.push_back(k == step ? Json(v) : Json(series->steps[k].low));
             return values;
           });
         }
@@ -118,8 +121,10 @@ TEST_F(FieldTableTest, WastelandRowsTakeTheirRanges) { CheckTable("settings", wa
 // The commands with logic of their own keep the editor's rules.
 TEST_F(FieldTableTest, CommandsKeepTheEditorsRules) {
   const RecordKind& players = *FindKind("players");
-  EXPECT_EQ(Try(players, "accuracy", Json::array({5, 3})), "accuracy: The number of hits can not exceed the number of attempts.");
-  EXPECT_NE(Try(players, "bravery", Json::array({0, wardesk::kMostHitsOrFights + 1})).find("is above 30000"), std::string::npos);
+  EXPECT_EQ(Try(players, "accuracy", Json::array({5, 3})),
+            "accuracy: The number of hits can not exceed the number of attempts.");
+  EXPECT_NE(Try(players, "bravery", Json::array({0, wardesk::kMostHitsOrFights + 1})).find("is above 30000"),
+            std::string::npos);
   RecordBytes after;
   EXPECT_EQ(Try(players, "quote", "*", &after), "") << "\"*\" is the editor's none";
   EXPECT_EQ(gamedata::ReadText(after.record, gamedata::PlayerRecord::kQuote.spec), "");

@@ -1,11 +1,12 @@
 // A map level as SVG: each cell's glyph in its terrain's colour, at its place, and the
 // level in the title; unknown codes drawn as the editor draws them.
+#include "tarnctl/map_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "maps/terrain.h"
-#include "tarnctl/map_picture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tarnctl/tarnctl_run.h"
 #include "tools/tarnworld/demo_world.h"
@@ -48,7 +49,8 @@ TEST(MapPicture, TheCommandDrawsAMapOfTheGame) {
   EXPECT_EQ(run.out.substr(0, 5), "<?xml");
   EXPECT_NE(run.out.find("KESSARN.MAP  Level 2"), std::string::npos);
   EXPECT_EQ(testing::RunTool({"-C", game.Path(), "map", "kessarn", "--level", "6", "--svg"}).exitCode, 1);
-  EXPECT_EQ(testing::RunTool({"-C", game.Path(), "map", "prisons", "--level", "5", "--svg"}).exitCode, 66) << "three levels";
+  EXPECT_EQ(testing::RunTool({"-C", game.Path(), "map", "prisons", "--level", "5", "--svg"}).exitCode, 66)
+      << "three levels";
 }
 
 }  // namespace

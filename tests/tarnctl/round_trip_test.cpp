@@ -74,8 +74,8 @@ TEST_P(RoundTripTest, ExportThenImportGivesTheSameBytes) {
 
   // Into a copy that holds the same: nothing to write, nothing written.
   TempDir same;
-  std::filesystem::copy(original.Path(), same.Path(), std::filesystem::copy_options::recursive |
-                                                          std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(original.Path(), same.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const testing::Run unchanged = RunTool({"-C", same.Path(), "import", "-"}, exported.out);
   ASSERT_EQ(unchanged.exitCode, 0) << unchanged.err;
   EXPECT_EQ(unchanged.out, "0 record(s) changed\n");
@@ -83,8 +83,8 @@ TEST_P(RoundTripTest, ExportThenImportGivesTheSameBytes) {
 
   // Into a copy that differs: the record comes back byte for byte.
   TempDir changed;
-  std::filesystem::copy(original.Path(), changed.Path(), std::filesystem::copy_options::recursive |
-                                                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(original.Path(), changed.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   ScrambleCopy(changed, document);
   const testing::Run restored = RunTool({"-C", changed.Path(), "import", "-"}, exported.out);
   ASSERT_EQ(restored.exitCode, 0) << restored.err;

@@ -63,7 +63,8 @@ TEST_F(SetImportTest, SetWritesOneTransactionWithTheNewsLineAndUndoes) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string prefix = "players " + std::to_string(number) + " ";
   EXPECT_EQ(run.out, prefix + "crystals: " + std::to_string(player["crystals"].get<int>()) + " \u2192 500\n" + prefix +
-                         "strength: " + std::to_string(player["strength"].get<int>()) + " \u2192 50\nwritten as change 1\n");
+                         "strength: " + std::to_string(player["strength"].get<int>()) +
+                         " \u2192 50\nwritten as change 1\n");
   EXPECT_EQ(PlayerNumber(number, PlayerRecord::kCrystals.spec), 500);
   EXPECT_EQ(PlayerNumber(number, PlayerRecord::kStrengthCopy.spec), 50) << "strength goes into its copy";
 
@@ -89,7 +90,8 @@ TEST_F(SetImportTest, AnUnfinishedSaveIsRolledBackAtStartUp) {
   const std::string folder = std::string(fileio::kJournalFolder) + "/";
   const std::vector<std::uint8_t> entry = game.ReadFile(folder + "00000001.JNL");
   std::filesystem::remove(game.File(folder + "00000001.JNL"));
-  game.WriteFile(folder + "CURRENT", std::vector<std::uint8_t>(entry.begin(), entry.end() - fileio::journal::kMarkSize));
+  game.WriteFile(folder + "CURRENT",
+                 std::vector<std::uint8_t>(entry.begin(), entry.end() - fileio::journal::kMarkSize));
   const testing::Run run = Tool({"list", "players", "--format", "csv"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("tarnctl: Rolled back the unfinished save 1 of tarnctl"), std::string::npos) << run.err;
@@ -133,7 +135,8 @@ TEST_F(SetImportTest, ANameThatMatchesSeveralRecordsIsRefusedWithTheMatches) {
   ASSERT_EQ(Tool({"set", "players", second, "handle=" + first}).exitCode, 0);
   const testing::Run run = Tool({"show", "players", first});
   EXPECT_EQ(run.exitCode, 66);
-  EXPECT_NE(run.err.find("several records have that name:\n  " + std::to_string(players[0]["record"].get<int>()) + " " + first),
+  EXPECT_NE(run.err.find("several records have that name:\n  " + std::to_string(players[0]["record"].get<int>()) + " " +
+                         first),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("\n  " + second + " " + first), std::string::npos) << run.err;
@@ -153,8 +156,9 @@ TEST_F(SetImportTest, ARenameReachesTheCompanionFiles) {
   const testing::Run run = Tool({"set", "players", leader, "handle=NEW NAME"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::uint8_t> after = game.ReadFile("SQUADRON.TN");
-  EXPECT_EQ(gamedata::ReadText(std::span(after).subspan(squadron * gamedata::kSquadronRecordSize, gamedata::kSquadronRecordSize),
-                               gamedata::SquadronRecord::kLeaderName.spec),
+  EXPECT_EQ(gamedata::ReadText(
+                std::span(after).subspan(squadron * gamedata::kSquadronRecordSize, gamedata::kSquadronRecordSize),
+                gamedata::SquadronRecord::kLeaderName.spec),
             "NEW NAME");
   std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(game.Path(), "tarnctl-test");
   EXPECT_EQ(journal->History().size(), 1u) << "the rename and the record are one transaction";
@@ -172,7 +176,8 @@ TEST_F(SetImportTest, AMovedBaseTakesThePlayersInside) {
       int x = 2;
       for (bool taken = true; taken; ++x) {
         taken = false;
-        for (const Json& other : bases) taken = taken || (other["x"] == x && other["y"] == 29 && other["map_level"] == base["map_level"]);
+        for (const Json& other : bases)
+          taken = taken || (other["x"] == x && other["y"] == 29 && other["map_level"] == base["map_level"]);
         if (!taken) break;
       }
       const int number = base["record"].get<int>(), record = player["record"].get<int>();
@@ -211,7 +216,8 @@ TEST_F(SetImportTest, TheSquadronFieldJoinsAndLeaves) {
   EXPECT_EQ(PlayerNumber(std::stoi(member), PlayerRecord::kSquadron.spec), 0);
   const testing::Run openOne = Tool({"set", "players", member, "squadron=" + std::to_string(open)});
   EXPECT_EQ(openOne.exitCode, 66);
-  EXPECT_NE(openOne.err.find("is open: a new squadron is made on the squadron screen of wardesk"), std::string::npos) << openOne.err;
+  EXPECT_NE(openOne.err.find("is open: a new squadron is made on the squadron screen of wardesk"), std::string::npos)
+      << openOne.err;
   const testing::Run leaving = Tool({"set", "players", leader, "squadron=0"});
   EXPECT_EQ(leaving.exitCode, 66);
   EXPECT_NE(leaving.err.find("which the squadron screen of wardesk disbands"), std::string::npos) << leaving.err;
@@ -221,8 +227,8 @@ TEST_F(SetImportTest, TheSquadronFieldJoinsAndLeaves) {
 // directories, two exports, or one of each.
 TEST_F(SetImportTest, DiffTellsTheChangedRecordsByFieldName) {
   TempDir before;
-  std::filesystem::copy(game.Path(), before.Path(), std::filesystem::copy_options::recursive |
-                                                        std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(game.Path(), before.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const Json player = Players()[0];
   const std::string number = std::to_string(player["record"].get<int>());
   const std::string handle = player["handle"];
@@ -248,15 +254,15 @@ TEST_F(SetImportTest, DiffTellsTheChangedRecordsByFieldName) {
 TEST_F(SetImportTest, ImportReportsEveryErrorByPathAndWritesNothing) {
   const int number = Players()[0]["record"].get<int>();
   const std::string n = std::to_string(number);
-  const Json document = Json::parse(R"({"players":[{"record":)" + n +
-                                    R"(,"strength":300,"crystals":"many","_hex":"zz"}, {"record":)" + n +
-                                    R"(,"strength":300}], "bases":[{"record":999}], "ghosts":[], "tournament":{"read_only":false}})");
+  const Json document =
+      Json::parse(R"({"players":[{"record":)" + n + R"(,"strength":300,"crystals":"many","_hex":"zz"}, {"record":)" +
+                  n + R"(,"strength":300}], "bases":[{"record":999}], "ghosts":[], "tournament":{"read_only":false}})");
   const testsupport::DirectorySnapshot before = testsupport::TakeSnapshot(game.Path());
   const testing::Run run = Tool({"import", "-"}, document.dump());
   EXPECT_EQ(run.exitCode, 66);
-  for (const std::string& expected : std::vector<std::string>
-       {"players[" + n + "]._hex: holds 1 bytes, the record 300", "players[" + n + "].strength: 300 is above 99",
-        "bases[0].record: a record number 1..40", "ghosts: no such kind of record", "tournament: is read-only"}) {
+  for (const std::string& expected : std::vector<std::string>{
+           "players[" + n + "]._hex: holds 1 bytes, the record 300", "players[" + n + "].strength: 300 is above 99",
+           "bases[0].record: a record number 1..40", "ghosts: no such kind of record", "tournament: is read-only"}) {
     EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
   }
   EXPECT_TRUE(DifferingFiles(before).empty());
@@ -280,12 +286,15 @@ TEST_F(SetImportTest, ADocumentOfSomeFieldsChangesOnlyThem) {
   const std::vector<std::uint8_t> before = game.ReadFile("USERFILE.TN");
   const testing::Run run = Tool({"import", "-"}, document.dump());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find(std::to_string(expected.size()) + " record(s) changed, written as change 1"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(std::to_string(expected.size()) + " record(s) changed, written as change 1"),
+            std::string::npos)
+      << run.out;
   std::vector<std::uint8_t> after = game.ReadFile("USERFILE.TN");
   for (const auto& [number, crystals] : expected) {
     EXPECT_EQ(PlayerNumber(number, PlayerRecord::kCrystals.spec), crystals);
     // Nothing else of the record moved.
-    const std::size_t at = static_cast<std::size_t>(number) * gamedata::kPlayerRecordSize + PlayerRecord::kCrystals.spec.offset;
+    const std::size_t at =
+        static_cast<std::size_t>(number) * gamedata::kPlayerRecordSize + PlayerRecord::kCrystals.spec.offset;
     std::copy(before.begin() + static_cast<std::ptrdiff_t>(at), before.begin() + static_cast<std::ptrdiff_t>(at + 4),
               after.begin() + static_cast<std::ptrdiff_t>(at));
   }
@@ -312,14 +321,15 @@ TEST_F(SetImportTest, AMapRowGoesBackToItsCells) {
   Json maps = Json::parse(Tool({"list", "maps", "--format", "json"}).out);
   EXPECT_EQ(Tool({"import", "-"}, maps.dump()).out, "0 record(s) changed\n");
   std::string row = maps["maps"]["KESSARN.MAP"]["levels"][1][2];  // level 2, y 3
-  row = "7" + row.substr(row.find(' '));                              // x 1
+  row = "7" + row.substr(row.find(' '));                          // x 1
   maps["maps"]["KESSARN.MAP"]["levels"][1][2] = row;
   const testing::Run run = Tool({"import", "-"}, maps.dump());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(game.ReadFile("KESSARN.MAP")[maps::LevelOffset(2) + maps::CellIndex(1, 3)], 7);
   maps["maps"]["KESSARN.MAP"]["levels"][1][2] = "7 7";
-  EXPECT_NE(Tool({"import", "-"}, maps.dump()).err.find("maps.KESSARN.MAP.levels[1][2]: a row is 25 terrain codes 0..255"),
-            std::string::npos);
+  EXPECT_NE(
+      Tool({"import", "-"}, maps.dump()).err.find("maps.KESSARN.MAP.levels[1][2]: a row is 25 terrain codes 0..255"),
+      std::string::npos);
 }
 
 }  // namespace
