@@ -385,6 +385,10 @@ EditResult SetFields(const RecordKind& kind, GameFiles& files, int number,
   if (result.errors.empty() && !result.changes.empty() && kind.editor == Editor::kPlayers) {
     if (std::string error = PlayerSaveRule(bytes); !error.empty()) result.errors.push_back(error);
   }
+  if (result.errors.empty() && !result.changes.empty() && kind.editor == Editor::kMonsters &&
+      gamedata::ReadText(bytes.record, gamedata::MonsterRecord::kName.spec).empty()) {
+    result.errors.push_back("name: The monster name must be longer than 0 characters.");
+  }
   if (result.errors.empty() && !result.changes.empty() && kind.editor == Editor::kBases) {
     if (std::string error = BaseSaveRule(bytes); !error.empty()) result.errors.push_back(error);
   }

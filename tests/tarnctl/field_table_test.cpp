@@ -129,6 +129,7 @@ TEST_F(FieldTableTest, CommandsKeepTheEditorsRules) {
   EXPECT_EQ(Try(players, "quote", "*", &after), "") << "\"*\" is the editor's none";
   EXPECT_EQ(gamedata::ReadText(after.record, gamedata::PlayerRecord::kQuote.spec), "");
   EXPECT_EQ(Try(players, "handle", ""), "handle: The alias name must be at least one character!");
+  EXPECT_EQ(Try(*FindKind("monsters"), "name", ""), "name: The monster name must be longer than 0 characters.");
   EXPECT_EQ(Try(*FindKind("bases"), "owner", "NO SUCH PLAYER"), "owner: That name was not found in the player file.");
   EXPECT_NE(Try(players, "handle", "Zoë™"), "") << "a character the code page lacks";
   EXPECT_NE(Try(players, "squadron", gamedata::kLastSquadron + 1).find("is above 10"), std::string::npos);
