@@ -161,15 +161,13 @@ ByteFloor::ByteFloor() : startPens_{kUnknownPen} {}
 
 std::size_t ByteFloor::Frame(const console::terminal::Frame& frame) {
   const int cellCount = frame.rows * kColumns;
-  const bool allChanged = frame.rows != shownRows_;
-  if (allChanged) {
-    shown_.assign(frame.cells.size(), Cell{});
-    shownRows_ = frame.rows;
-    startPlace_ = {};
-  }
+  // A height change keeps the rows that stay: the terminal has them all, only the
+  // program's screen is shorter or taller. The rows that come are drawn whole.
+  knownRows_ = std::min(knownRows_, frame.rows);
+  shown_.resize(frame.cells.size(), Cell{});
   auto changedAt = [&](int i) {
     const auto index = static_cast<std::size_t>(i);
-    return allChanged || !LooksTheSame(shown_[index], frame.cells[index]);
+    return i / kColumns >= knownRows_ || !LooksTheSame(shown_[index], frame.cells[index]);
   };
 
   // The cells that may be written: the changed ones, and unchanged ones near them or just
@@ -270,6 +268,7 @@ std::size_t ByteFloor::Frame(const console::terminal::Frame& frame) {
     if (endPens[static_cast<std::size_t>(pen)]) startPens_.push_back(pen);
   startPlace_ = cursorShown ? Place{frame.cursorRow, frame.cursorColumn, false} : Place{};
   shown_ = frame.cells;
+  knownRows_ = frame.rows;
   return static_cast<std::size_t>(best);
 }
 

@@ -7,7 +7,10 @@
 // them, and never erases, scrolls, inserts or repeats. The model of one frame:
 // - A cell has changed when it looks different: another glyph, colour or blinking. A
 //   blank (code 0, the space, code 255) shows only its background. Every cell of the
-//   first frame, and of a frame with another row count, has changed.
+//   first frame has changed. A frame of another row count keeps the rows both have (the
+//   terminal has 50 rows; only the program's screen changes height): on them only what
+//   looks different has changed, every cell of a row that comes has, and the rows that
+//   go cost nothing.
 // - A written cell costs its glyph's UTF-8 bytes; a blank costs one (a space).
 // - Between two written cells the cursor takes the cheapest way an xterm-like terminal
 //   accepts: none when the next cell follows (across the end of a row too, by autowrap);
@@ -49,7 +52,7 @@ class ByteFloor {
   };
 
   std::vector<console::Cell> shown_;
-  int shownRows_ = 0;
+  int knownRows_ = 0;  // rows from the top that show shown_'s cells
   std::vector<int> startPens_;  // pens the next frame may start with, for nothing
   Place startPlace_;
   bool cursorShown_ = true;

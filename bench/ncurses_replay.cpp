@@ -98,11 +98,6 @@ std::size_t NcursesReplay::Written() const {
 }
 
 std::size_t NcursesReplay::Draw(const console::terminal::Frame& frame) {
-  if (frame.rows != rows_) {
-    resizeterm(frame.rows, kColumns);
-    clearok(curscr, TRUE);
-    rows_ = frame.rows;
-  }
   for (int row = 1; row <= frame.rows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const console::Cell& cell = frame.At(column, row);
@@ -113,6 +108,12 @@ std::size_t NcursesReplay::Draw(const console::terminal::Frame& frame) {
       // advance; the cell is written all the same.
       mvadd_wch(row - 1, column - 1, &drawn);
     }
+  }
+  // Below a shorter frame the terminal's rows are blank in its own colours.
+  if (frame.rows < rows_) {
+    attr_set(A_NORMAL, 0, nullptr);
+    move(frame.rows, 0);
+    clrtobot();
   }
   const int visibility = frame.cursorShape == console::CursorShape::kHidden ? 0 : 1;
   if (visibility != cursorVisibility_) curs_set(visibility);
@@ -127,13 +128,7 @@ std::size_t NcursesReplay::Draw(const console::terminal::Frame& frame) {
 }
 
 StepBytes NcursesBytes(const CapturedSession& session) {
-  int rows = 25;
-  for (const CapturedStep& step : session.steps)
-    if (!step.frames.empty()) {
-      rows = step.frames.front().rows;
-      break;
-    }
-  NcursesReplay replay(rows);
+  NcursesReplay replay(session.terminalRows);
   return CountPerStep(session, [&](const console::terminal::Frame& frame) { return replay.Draw(frame); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What ncurses sends for the same screen changes: the captured frames drawn with
-// ncursesw into an 80-column terminal of the frames' height, its output counted per
-// frame. The terminal type is xterm-256color: it has the sixteen text colours as the
+// ncursesw into an 80-column terminal of the session's height, its output counted per
+// frame; a frame of fewer rows is drawn at the top, the rows below it blank. The terminal type is xterm-256color: it has the sixteen text colours as the
 // same SGR codes the renderer uses (plain xterm has eight, and would draw the bright
 // ones bold). Each frame is one refresh; CP437 cells become the same Unicode glyphs,
 // attributes the same colours and blinking. Setting up and ending the terminal (the
@@ -20,7 +20,7 @@ namespace bench {
 
 class NcursesReplay {
  public:
-  // Only one replay may exist at a time: ncurses keeps one current screen. While it
+  // A terminal of `rows` rows. Only one replay may exist at a time: ncurses keeps one current screen. While it
   // exists the program's character type locale is UTF-8. Throws std::runtime_error when
   // ncurses cannot set up the terminal.
   explicit NcursesReplay(int rows);

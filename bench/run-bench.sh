@@ -34,3 +34,7 @@ echo
 if [ -d /dev/shm ]; then
   "$build/bin/journal_bench" /dev/shm
 fi
+if [ -x "$here/griddump-bench.sh" ]; then
+  echo
+  "$here/griddump-bench.sh" "$build"
+fi

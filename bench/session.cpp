@@ -63,15 +63,17 @@ class RecordingBackend : public console::ScriptedBackend {
 
 }  // namespace
 
-CapturedSession CaptureSession(const Session& session) {
+CapturedSession CaptureSession(const Session& session, int terminalRows) {
   testsupport::TempDir dir;
   worldgen::WriteDemoWorld(dir.Path(), {});
   testsupport::ScopedCurrentDir inDir(dir.Path());
 
   RecordingBackend backend(session);
+  backend.SetAvailableRows(terminalRows);
   console::Console con(backend);
   CapturedSession captured;
   captured.name = session.name;
+  captured.terminalRows = terminalRows;
   try {
     captured.exitCode = session.run(con);
   } catch (const console::ScriptExhausted&) {

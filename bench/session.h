@@ -37,15 +37,20 @@ struct CapturedStep {
 
 struct CapturedSession {
   std::string name;
+  int terminalRows = 50;  // the terminal's height; the program's screen is 25 or 50 rows
   int exitCode = 0;
   std::vector<CapturedStep> steps;
 };
 
-// Runs the session and keeps its frames. Throws std::invalid_argument when the first step
+// The terminal heights every session is measured at: at 25 rows the program keeps to 25,
+// at 50 it switches to 50 rows where it has a screen of them.
+inline constexpr int kTerminalHeights[] = {25, 50};
+
+// Runs the session on a terminal of `terminalRows` rows and keeps its frames. Throws std::invalid_argument when the first step
 // has keys or a later one has none, and console::ScriptExhausted when the program waits
 // for more keys than the session gives it (unless the session stops waiting; its exit
 // code is then 0).
-CapturedSession CaptureSession(const Session& session);
+CapturedSession CaptureSession(const Session& session, int terminalRows = 50);
 
 // Bytes per step: `drawFrame` is handed every frame of the session in order and returns
 // the bytes it took to show it.

@@ -42,6 +42,19 @@ const std::vector<Session>& BenchSessions() {
            {"Esc: back to the main menu", "Esc"},
            {"Esc: closing lines and exit", "Esc"},
        }},
+      // Into the player editor and out again, twice: on a terminal of 50 rows each way in
+      // or out is a switch between 25 and 50 rows.
+      {"wardesk height switches",
+       RunWardesk,
+       {
+           {"title screen, animation and sparkle", ""},
+           {"x: base screen and main menu", "x"},
+           {"P: the player editor", "P"},
+           {"Esc: back to the main menu", "Esc"},
+           {"P: the player editor again", "P"},
+           {"Esc: back to the main menu again", "Esc"},
+           {"Esc: closing lines and exit", "Esc"},
+       }},
       // The monster editor: load a monster, step with "+", rename it, save.
       {"wardesk monster editor",
        RunWardesk,

@@ -8,7 +8,7 @@ namespace bench {
 StepBytes RendererBytes(const CapturedSession& session, const console::terminal::TerminalTraits& traits) {
   console::terminal::Renderer renderer(traits);
   return CountPerStep(session, [&](const console::terminal::Frame& frame) {
-    renderer.SetTerminalSize(frame.rows, console::ScreenModel::kColumns);  // as the backend measures it
+    renderer.SetTerminalSize(session.terminalRows, console::ScreenModel::kColumns);  // as the backend measures it
     return renderer.Render(frame).size();
   });
 }

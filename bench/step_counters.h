@@ -6,7 +6,7 @@
 
 namespace bench {
 
-// The renderer on an 80-column terminal of the frames' height with the given traits.
+// The renderer on an 80-column terminal of the session's height with the given traits.
 StepBytes RendererBytes(const CapturedSession& session, const console::terminal::TerminalTraits& traits);
 
 // The terminals the benchmark draws for: an xterm-like one (erasing with the pen's colour)

@@ -1,6 +1,6 @@
 // Measures what each scripted session sends to a terminal, step by step: the bytes of the
 // real renderer, the floor no renderer of its kind goes below, and what ncurses sends for
-// the same frames. Time is virtual, so the title animation costs no waiting.
+// the same frames, on a terminal of 25 rows and on one of 50. Time is virtual, so the title animation costs no waiting.
 #include <cstdio>
 #include <exception>
 #include <numeric>
@@ -13,8 +13,8 @@ namespace {
 
 std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::size_t{0}); }
 
-void PrintSession(const bench::Session& session) {
-  const bench::CapturedSession captured = bench::CaptureSession(session);
+void PrintSession(const bench::Session& session, int terminalRows) {
+  const bench::CapturedSession captured = bench::CaptureSession(session, terminalRows);
   const bench::StepBytes renderer = bench::RendererBytes(captured, bench::XtermTraits());
   const bench::StepBytes repeating = bench::RendererBytes(captured, bench::RepeatingXtermTraits());
   const bench::StepBytes plain = bench::RendererBytes(captured, bench::PlainTraits());
@@ -23,7 +23,8 @@ void PrintSession(const bench::Session& session) {
 
   std::size_t frames = 0;
   for (const bench::CapturedStep& step : captured.steps) frames += step.frames.size();
-  std::printf("%s: %zu frames, exit code %d\n", captured.name.c_str(), frames, captured.exitCode);
+  std::printf("%s, %d-row terminal: %zu frames, exit code %d\n", captured.name.c_str(), terminalRows, frames,
+              captured.exitCode);
   std::printf("  %-38s %9s %9s %9s %9s %9s\n", "step", "renderer", "with REP", "plain", "floor", "ncurses");
   for (std::size_t i = 0; i < captured.steps.size(); ++i)
     std::printf("  %-38s %9zu %9zu %9zu %9zu %9zu\n", captured.steps[i].label.c_str(), renderer[i], repeating[i],
@@ -42,7 +43,8 @@ void PrintSession(const bench::Session& session) {
 int main() {
   std::printf("Terminal bytes per step (80 columns, ncurses as xterm-256color; the floor neither erases nor repeats)\n");
   try {
-    for (const bench::Session& session : bench::BenchSessions()) PrintSession(session);
+    for (const int rows : bench::kTerminalHeights)
+      for (const bench::Session& session : bench::BenchSessions()) PrintSession(session, rows);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "terminal_output_bench: %s\n", e.what());
     return 1;

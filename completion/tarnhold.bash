@@ -1,5 +1,5 @@
 # bash completion for the Tarnhold Wars sysop tools: wardesk, zuverir, griddump,
-# gridsplit, tarncheck, tarnctl and tarnworld. Installed once under each program's name.
+# gridsplit, tarncheck, tarnctl, tarnworld and tarnhist. Installed once under each program's name.
 
 # Map files (*.MAP) and directories that start with the current word, both matched without
 # regard to case, as DOS names are.
@@ -44,6 +44,7 @@ _tarnhold_words() {
     tarncheck)       options="--quiet --json --drive --help --version" ;;
     tarnctl)         options="-C --format --dry-run --level --svg --drive --help --version" ;;
     tarnworld)       options="--seed --full --help --version" ;;
+    tarnhist)        options="--since --json --drive --help --version" ;;
   esac
 
   # --drive X:=DIR (or --drive=X:=DIR): a drive letter first, then the directory after ":=".
@@ -64,7 +65,7 @@ _tarnhold_words() {
     compopt -o nospace 2>/dev/null
     return
   fi
-  [[ $prev == --seed || $prev == --level ]] && return
+  [[ $prev == --seed || $prev == --level || ($program == tarnhist && $prev == --since) ]] && return
   if [[ $program == tarnctl && $prev == -C ]]; then
     COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; return
   fi
@@ -81,7 +82,7 @@ _tarnhold_words() {
   local i position=0 first=
   for ((i = 1; i < ${#words[@]} - 1; i++)); do
     case ${words[i]} in
-      --drive|-C|--format|--level) ((i++)) ;;
+      --drive|--since|-C|--format|--level) ((i++)) ;;
       -*) ;;
       *) ((position++ == 0)) && first=${words[i]} ;;
     esac
@@ -115,9 +116,17 @@ _tarnhold_words() {
       elif ((position == 2)) && [[ $first == diff ]]; then
         COMPREPLY=($(compgen -f -- "$cur")); compopt -o filenames 2>/dev/null
       fi ;;
+    tarnhist)
+      # show ID or undo ID, then the directory; or the directory alone.
+      if ((position == 0)); then
+        COMPREPLY=($(compgen -W "show undo" -- "$cur") $(compgen -d -- "$cur"))
+        compopt -o filenames 2>/dev/null
+      elif [[ ${words[1]} != show && ${words[1]} != undo ]] || ((position == 2)); then
+        ((position <= 2)) && { COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; }
+      fi ;;
     tarncheck|tarnworld)
       ((position == 0)) && { COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; } ;;
   esac
 }
 
-complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld
+complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist

@@ -200,13 +200,13 @@ std::optional<KeyEvent> ScriptedBackend::PeekKey(bool wait) {
 }
 
 std::optional<InputEvent> ScriptedBackend::ReadInput(bool wait) {
-  if (keys_.empty()) {
-    if (wait) ThrowExhausted(*this);
-    return std::nullopt;
+  if (!keys_.empty() && std::holds_alternative<MouseEvent>(keys_.front())) {
+    InputEvent event = keys_.front();
+    keys_.pop_front();
+    return event;
   }
-  InputEvent event = keys_.front();
-  keys_.pop_front();
-  return event;
+  // Keys go through ReadKey, so that a backend that watches ReadKey sees every key read.
+  return ReadKey(wait);
 }
 
 void ScriptedBackend::Delay(int milliseconds) {

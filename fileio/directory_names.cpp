@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +89,14 @@ int ReadListing(const std::string& dir, const DirectoryStamp& stamp, const Listi
   return 0;
 }
 
+// Whether a lookup of a file's name went into this directory before; notes that one does
+// now. A few directories are kept: a program takes its files from one or two.
+bool LookedIntoBefore(const std::string& dir, const DirectoryStamp& stamp) {
+  static std::set<std::tuple<std::string, dev_t, ino_t>> seen;
+  if (seen.size() >= kMaxListings) seen.clear();
+  return !seen.emplace(dir, stamp.device, stamp.inode).second;
+}
+
 NameLookup Found(std::string name, bool regularFile) {
   return {NameLookup::Outcome::kFound, std::move(name), regularFile, 0};
 }
@@ -126,7 +136,7 @@ void NoteChange(const std::string& hostPath, Change change) {
 
 }  // namespace
 
-NameLookup LookUpName(const std::string& dir, std::string_view component) {
+NameLookup LookUpName(const std::string& dir, std::string_view component, bool nameOfAFile) {
   // The one look at the directory: it is one, and whether it changed since it was read.
   const std::optional<DirectoryStamp> stamp = StampOf(dir);
   if (!stamp) return {NameLookup::Outcome::kNoDirectory, {}, false, 0};
@@ -136,8 +146,17 @@ NameLookup LookUpName(const std::string& dir, std::string_view component) {
     return FromListing(cached->second, component);
   }
 
-  // No listing that holds: the name as given is looked at first, so that a directory
-  // whose files are all named as the program names them is never read whole.
+  // No listing that holds: the first name looked up in a directory is looked at as given,
+  // so that a directory where a program finds one file is never read whole. A directory
+  // whose files are looked up again (a game directory, whose files a program takes one
+  // after another) is read, and their names come from that one listing while it holds.
+  if (nameOfAFile && LookedIntoBefore(dir, *stamp)) {
+    const Listing* listing = nullptr;
+    const int err = ReadListing(dir, *stamp, listing);
+    if (err == 0) return FromListing(*listing, component);
+    // A directory that may be searched but not listed only takes names as given.
+    if (err != EACCES && err != EPERM) return {NameLookup::Outcome::kUnreadable, {}, false, err};
+  }
   struct stat st {};
   if (::lstat(Join(dir, component).c_str(), &st) == 0) return Found(std::string(component), S_ISREG(st.st_mode));
   const Listing* listing = nullptr;
@@ -147,6 +166,18 @@ NameLookup LookUpName(const std::string& dir, std::string_view component) {
     return {NameLookup::Outcome::kUnreadable, {}, false, err};
   }
   return FromListing(*listing, component);
+}
+
+bool HeldNames(const std::string& dir, std::vector<std::string>& names) {
+  auto& listings = Listings();
+  const auto held = listings.find(dir);
+  if (held == listings.end()) return false;
+  const std::optional<DirectoryStamp> stamp = StampOf(dir);
+  if (!stamp || !(held->second.stamp == *stamp)) return false;
+  names.clear();
+  for (const auto& [key, variants] : held->second.names)
+    for (const auto& [name, type] : variants) names.push_back(name);
+  return true;
 }
 
 void NoteNameCreated(const std::string& hostPath) {
@@ -164,6 +195,30 @@ void NoteNameRemoved(const std::string& hostPath) {
   });
 }
 
-void ForgetDirectoryNames() { Listings().clear(); }
+namespace {
+
+std::unordered_map<std::string, std::string>& RememberedDirectories() {
+  static std::unordered_map<std::string, std::string> directories;
+  return directories;
+}
+
+}  // namespace
+
+const std::string* RememberedDirectory(const std::string& key) {
+  const auto& directories = RememberedDirectories();
+  const auto found = directories.find(key);
+  return found == directories.end() ? nullptr : &found->second;
+}
+
+void RememberDirectory(const std::string& key, const std::string& hostDir) {
+  RememberedDirectories()[key] = hostDir;
+}
+
+void ForgetDirectory(const std::string& key) { RememberedDirectories().erase(key); }
+
+void ForgetDirectoryNames() {
+  Listings().clear();
+  RememberedDirectories().clear();
+}
 
 }  // namespace fileio::detail

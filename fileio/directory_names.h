@@ -7,6 +7,7 @@
 // the directory; the file layer's own creations and deletions keep the listing up to date.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fileio::detail {
 
@@ -25,13 +26,28 @@ struct NameLookup {
 
 // Looks `component` up in `dir` (empty: the current directory): the name as given wins,
 // otherwise the lowest name in byte order that equals it without regard to case.
-NameLookup LookUpName(const std::string& dir, std::string_view component);
+// `nameOfAFile`: the last name of a path, not a directory on the way.
+NameLookup LookUpName(const std::string& dir, std::string_view component, bool nameOfAFile = false);
+
+// The names of `dir` from a remembered listing that still holds, without reading the
+// directory; false where none holds.
+bool HeldNames(const std::string& dir, std::vector<std::string>& names);
 
 // This layer has just created, or removed, the file at `hostPath`.
 void NoteNameCreated(const std::string& hostPath);
 void NoteNameRemoved(const std::string& hostPath);
 
-// Forgets every listing (for tests that change directories behind the layer's back).
+// The directories on the way to a game's files, resolved once for the run: the host
+// directory that an absolute DOS directory path (`key`, as the resolver spells it)
+// reached, or nullptr. Only the last directory is looked at again on each lookup, so a
+// directory on the way that another program renames or removes meanwhile is noticed
+// there (it is gone) and the path is then resolved afresh.
+const std::string* RememberedDirectory(const std::string& key);
+void RememberDirectory(const std::string& key, const std::string& hostDir);
+void ForgetDirectory(const std::string& key);
+
+// Forgets every listing and remembered directory (for tests that change directories
+// behind the layer's back).
 void ForgetDirectoryNames();
 
 }  // namespace fileio::detail

@@ -25,7 +25,7 @@ std::string Joined(const std::string& directory, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> ListRegularFiles(std::string_view dosDirectory) {
+RegularFileListing ListRegularFilesIn(std::string_view dosDirectory) {
   std::string directory = ".";
   if (!dosDirectory.empty()) {
     const ResolvedPath resolved = ResolveDosPath(dosDirectory);
@@ -54,7 +54,11 @@ std::vector<std::string> ListRegularFiles(std::string_view dosDirectory) {
     names.push_back(std::move(entry.name));
   }
   std::sort(names.begin(), names.end());
-  return names;
+  return {std::move(directory), std::move(names)};
+}
+
+std::vector<std::string> ListRegularFiles(std::string_view dosDirectory) {
+  return ListRegularFilesIn(dosDirectory).names;
 }
 
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName) {
@@ -65,40 +69,32 @@ std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t mo
   return ReadFileStart(dosName, [most](std::uint64_t) { return most; });
 }
 
-std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
-                                        const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
-  int fd = -1;
-  std::string hostPath;
-  if (const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath)) {
-    detail::ThrowRunTimeError(number, "opening", hostPath);
-  }
+namespace {
+
+// Reads the open file from its start and closes it; `length` is what its open found.
+std::vector<std::uint8_t> ReadOpenFileStart(int fd, const std::string& hostPath, off_t length,
+                                            const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
   std::vector<std::uint8_t> bytes;
   int failure = 0;
   std::string step;
-  struct stat info {};
-  if (calls::StatOpen(fd, &info) != 0) {
-    failure = RunTimeErrorFromErrno(errno, IoDirection::kRead, hostPath);
-    step = "taking the size of";
-  } else {
-    // The size taken is only a first guess: a file that grows meanwhile is read on, but
-    // never past `most`, whatever size the file claims.
-    const std::size_t most = mostForSize(static_cast<std::uint64_t>(info.st_size));
-    bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(info.st_size), kMinimumRead), most));
-    std::size_t filled = 0;
-    while (filled < most) {
-      const detail::IoResult result =
-          detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
-      filled += result.done;
-      if (result.err != 0) {
-        failure = RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath);
-        step = "reading";
-        break;
-      }
-      if (filled < bytes.size()) break;  // the end of the file
-      bytes.resize(std::min(bytes.size() * 2, most));
+  // The size taken is only a first guess: a file that grows meanwhile is read on, but
+  // never past `most`, whatever size the file claims.
+  const std::size_t most = mostForSize(static_cast<std::uint64_t>(length));
+  bytes.resize(std::min(std::max<std::size_t>(static_cast<std::size_t>(length), kMinimumRead), most));
+  std::size_t filled = 0;
+  while (filled < most) {
+    const detail::IoResult result =
+        detail::ReadAt(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+    filled += result.done;
+    if (result.err != 0) {
+      failure = RunTimeErrorFromErrno(result.err, IoDirection::kRead, hostPath);
+      step = "reading";
+      break;
     }
-    bytes.resize(filled);
+    if (filled < bytes.size()) break;  // the end of the file
+    bytes.resize(std::min(bytes.size() * 2, most));
   }
+  bytes.resize(filled);
   // A failing close is reported as the layer reports it for every file; the descriptor
   // is gone whatever close says, and EINTR must not be retried on Linux.
   if (calls::Close(fd) != 0 && errno != EINTR && failure == 0) {
@@ -107,6 +103,34 @@ std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
   }
   if (failure != 0) detail::ThrowRunTimeError(failure, step, hostPath);
   return bytes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
+                                        const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
+  int fd = -1;
+  std::string hostPath;
+  off_t length = 0;  // from the open's own look at the file
+  if (const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath, &length)) {
+    detail::ThrowRunTimeError(number, "opening", hostPath);
+  }
+  return ReadOpenFileStart(fd, hostPath, length, mostForSize);
+}
+
+std::vector<std::uint8_t> ReadListedFileStart(const RegularFileListing& listing, const std::string& name,
+                                              const std::function<std::size_t(std::uint64_t size)>& mostForSize) {
+  // The listing showed a regular file under this very name: nothing to resolve, and
+  // nothing to look at before the open, whose own look tells its kind and length.
+  ResolvedPath seen;
+  seen.regularFile = true;
+  seen.hostPath = Joined(listing.hostDirectory, name);
+  int fd = -1;
+  off_t length = 0;
+  if (const int number = detail::OpenHostPath(seen.hostPath, O_RDONLY, fd, &seen, &length)) {
+    detail::ThrowRunTimeError(number, "opening", seen.hostPath);
+  }
+  return ReadOpenFileStart(fd, seen.hostPath, length, mostForSize);
 }
 
 }  // namespace fileio

@@ -16,6 +16,15 @@ namespace fileio {
 // cannot be listed, the error its errno gives. Checked.
 std::vector<std::string> ListRegularFiles(std::string_view dosDirectory);
 
+// The same with the host directory the listing was read from, for reading each file
+// by the name the listing gave (ReadListedFileStart): a game directory is resolved once,
+// and no name in it is looked up again.
+struct RegularFileListing {
+  std::string hostDirectory;
+  std::vector<std::string> names;
+};
+RegularFileListing ListRegularFilesIn(std::string_view dosDirectory);
+
 // The bytes of the named file, read from its start to its end through a descriptor
 // opened for reading only. Checked.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view dosName);
@@ -27,5 +36,10 @@ std::vector<std::uint8_t> ReadFileStart(std::string_view dosName, std::size_t mo
 // open, one size, the reads and one close, each checked.
 std::vector<std::uint8_t> ReadFileStart(std::string_view dosName,
                                         const std::function<std::size_t(std::uint64_t size)>& mostForSize);
+
+// ReadFileStart on a file of `listing`, `name` as the listing gave it: one open, whose
+// own look gives the size, the reads and one close, each checked.
+std::vector<std::uint8_t> ReadListedFileStart(const RegularFileListing& listing, const std::string& name,
+                                              const std::function<std::size_t(std::uint64_t size)>& mostForSize);
 
 }  // namespace fileio

@@ -117,14 +117,29 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
   const std::vector<std::string_view> parts = SplitComponents(rest);
   if (parts.empty()) return {base.empty() ? std::string(".") : base, 0};
 
-  std::string current = base;
+  // An absolute path's directories are resolved once for the run (a game directory's
+  // files all go through them): the key is the path as given up to its last name.
+  std::string directoryKey;
+  const bool remembers = parts.size() >= 2 && !base.empty() && base.front() == '/' &&
+                         std::find(parts.begin(), parts.end() - 1, "..") == parts.end() - 1;
+  if (remembers) {
+    directoryKey = base;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) directoryKey = Join(directoryKey, parts[i]);
+  }
+  const std::string* rememberedDirectory = remembers ? detail::RememberedDirectory(directoryKey) : nullptr;
+  const bool remembered = rememberedDirectory != nullptr;
+
+  std::string current = remembered ? *rememberedDirectory : base;
   // The rest of the name from component i on, for a path that ends in an error.
   const auto withRest = [&](std::size_t i) {
     for (std::size_t j = i; j < parts.size(); ++j) current = Join(current, parts[j]);
     return current;
   };
   ResolvedPath resolved;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (std::size_t i = remembered ? parts.size() - 1 : 0; i < parts.size(); ++i) {
+    // Every directory on the way was there.
+    if (remembers && !remembered && i + 1 == parts.size() && !resolved.absent)
+      detail::RememberDirectory(directoryKey, current);
     resolved = {};
     if (parts[i] == "..") {  // no listing holds it, and every directory has it
       struct stat st {};
@@ -134,9 +149,14 @@ ResolvedPath ResolveDosPath(std::string_view dosName) {
       current = Join(current, parts[i]);
       continue;
     }
-    const detail::NameLookup lookup = detail::LookUpName(current, parts[i]);
+    const detail::NameLookup lookup = detail::LookUpName(current, parts[i], i + 1 == parts.size());
     switch (lookup.outcome) {
       case detail::NameLookup::Outcome::kNoDirectory:
+        // A remembered directory that is gone since: the path is resolved afresh.
+        if (remembered) {
+          detail::ForgetDirectory(directoryKey);
+          return ResolveDosPath(dosName);
+        }
         // A directory on the way is missing (or is a file): path not found. A drive's
         // own directory is not looked into further; the step on the name reports it.
         if (i > 0) return {withRest(i), error::kPathNotFound};

@@ -10,13 +10,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "fileio/directory_names.h"
-#include "fileio/file_calls.h"
 #include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
+#include "fileio/journal.h"
 #include "fileio/posix_io.h"
+#include "fileio/program_journal.h"
 #include "fileio/replacement_temporaries.h"
 #include "fileio/run_time_error.h"
 
@@ -108,7 +111,30 @@ void WriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes
 
 }  // namespace
 
+namespace {
+
+// Whether the active save command has the file: made or written (true), deleted
+// (false), or not at all (nullopt, the disk says).
+std::optional<bool> StagedPresence(const std::string& hostPath) {
+  const Transaction* transaction = ActiveTransaction();
+  if (transaction == nullptr) return std::nullopt;
+  const std::string key = JournalKey(hostPath);
+  if (!transaction->Staged(key)) return std::nullopt;
+  std::uint8_t none = 0;
+  return transaction->Overlay(key, 0, std::span<std::uint8_t>(&none, 0));
+}
+
+std::optional<bool> StagedPresenceOf(std::string_view dosName) {
+  if (ActiveTransaction() == nullptr) return std::nullopt;
+  const ResolvedPath resolved = ResolveDosPath(dosName);
+  if (resolved.error != 0) return std::nullopt;
+  return StagedPresence(resolved.hostPath);
+}
+
+}  // namespace
+
 bool FileExists(std::string_view dosName) {
+  if (const std::optional<bool> staged = StagedPresenceOf(dosName)) return *staged;
   int fd = -1;
   std::string hostPath;
   if (detail::OpenResolved(dosName, O_RDONLY, fd, hostPath) != 0) return false;
@@ -117,6 +143,7 @@ bool FileExists(std::string_view dosName) {
 }
 
 bool FilePresent(std::string_view dosName) {
+  if (const std::optional<bool> staged = StagedPresenceOf(dosName)) return *staged;
   int fd = -1;
   std::string hostPath;
   const int number = detail::OpenResolved(dosName, O_RDONLY, fd, hostPath);
@@ -129,6 +156,13 @@ bool FilePresent(std::string_view dosName) {
 int TryEraseFile(std::string_view dosName) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) return resolved.error;
+  if (Transaction* transaction = ActiveTransaction()) {
+    // Deleted at the commit; the journal keeps its bytes to put it back.
+    const std::optional<bool> staged = StagedPresence(resolved.hostPath);
+    if (staged == false || (!staged && resolved.absent)) return error::kFileNotFound;
+    transaction->Erase(JournalKey(resolved.hostPath));
+    return 0;
+  }
   if (calls::Erase(resolved.hostPath.c_str()) != 0) {
     return RunTimeErrorFromErrno(errno, IoDirection::kWrite, resolved.hostPath);
   }
@@ -164,6 +198,19 @@ std::uint32_t FileSizeIn128(std::string_view dosName) {
 void ReplaceFileAtomically(std::string_view dosName, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
   const ResolvedPath resolved = ResolveDosPath(dosName);
   if (resolved.error != 0) detail::ThrowRunTimeError(resolved.error, "replacing", resolved.hostPath);
+  struct stat name {};
+  const bool linkToReplace =
+      atSymlink == AtSymlink::kReplaceLink && ::lstat(resolved.hostPath.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
+  if (Transaction* transaction = ActiveTransaction(); transaction && !linkToReplace) {
+    // Inside a save command the file is written in place at the commit (or made new),
+    // keeping its inode, links, mode and attributes; the journal keeps the old bytes.
+    // (A link that is to give way, never to be written through, is replaced at once.)
+    if (const int number = detail::CheckReplaceable(resolved.hostPath)) {
+      detail::ThrowRunTimeError(number, "replacing", resolved.hostPath);
+    }
+    transaction->WriteWhole(JournalKey(resolved.hostPath), bytes);
+    return;
+  }
   detail::ReplaceHostFile(resolved.hostPath, bytes, atSymlink);
 }
 
@@ -186,7 +233,8 @@ int CheckReplaceable(const std::string& hostPath) {
   return 0;
 }
 
-void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes, AtSymlink atSymlink) {
+void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes, AtSymlink atSymlink,
+                     bool flushed) {
   // A symlink stays a symlink: the file it names is the one replaced. Or else the link
   // is what the new file takes the place of, and what it names is not looked at.
   std::string target = hostPath;
@@ -237,7 +285,7 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
   }
   const detail::IoResult written = detail::WriteAt(fd, bytes.data(), bytes.size(), -1);
   if (written.done != bytes.size()) fail(detail::WriteFailureNumber(written, target), true);
-  if (calls::Sync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
+  if (flushed && calls::Sync(fd) != 0) fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), true);
   if (calls::Close(fd) != 0 && errno != EINTR) {
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
@@ -245,6 +293,7 @@ void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> 
     fail(RunTimeErrorFromErrno(errno, IoDirection::kWrite, target), false);
   }
   if (!exists) detail::NoteNameCreated(target);
+  if (!flushed) return;
 
   // Makes the rename itself durable. The new file is in place already, so a failure here
   // changes nothing for the caller.

@@ -558,12 +558,14 @@ std::vector<HistoryEntry> Journal::History() const {
   return history;
 }
 
-int Journal::TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId) {
+int Journal::TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId,
+                     const std::function<bool(const journal::Region&)>& leaveAlone) {
   HistoryEntry entry;
   if (const int number = TryRead(id, entry)) {
     message = "there is no transaction " + std::to_string(id) + " in the journal";
     return number;
   }
+  if (leaveAlone) std::erase_if(entry.record.regions, leaveAlone);
   if (!entry.complete) {
     message = "transaction " + std::to_string(id) + " never finished";
     return error::kAccessDenied;

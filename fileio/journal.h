@@ -11,6 +11,7 @@
 // keeps a second program from writing the same directory at the same time.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -139,7 +140,10 @@ class Journal {
   // Reverts transaction `id` as a new transaction (which can itself be undone), if every
   // region it wrote still holds what it wrote. 0; or a refusal in `message` (which file
   // and offset changed since) with the run-time error number (5); or the error of a step.
-  int TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId = nullptr);
+  // Regions for which `leaveAlone` is true are neither checked nor reverted: a log's
+  // appended lines, which later lines follow and which tell what happened all the same.
+  int TryUndo(std::uint64_t id, std::string& message, std::uint64_t* undoId = nullptr,
+              const std::function<bool(const journal::Region&)>& leaveAlone = {});
 
   const std::string& Directory() const { return directory_; }
   const std::string& Folder() const { return folder_; }

@@ -48,9 +48,11 @@ int OpenResolved(std::string_view dosName, int flags, int& fd, std::string& host
 int OpenHostPath(const std::string& hostPath, int flags, int& fd, const ResolvedPath* seen = nullptr,
                  off_t* length = nullptr);
 
-// Whole-file replacement on a host path (see ReplaceFileAtomically). Checked.
+// Whole-file replacement on a host path (see ReplaceFileAtomically). Checked. `flushed`
+// false: the new file and its rename are left to the system to write out when it will
+// (a report that can be made again, not game data); it still replaces the old one whole.
 void ReplaceHostFile(const std::string& hostPath, std::span<const std::uint8_t> bytes,
-                     AtSymlink atSymlink = AtSymlink::kWriteThrough);
+                     AtSymlink atSymlink = AtSymlink::kWriteThrough, bool flushed = true);
 // 0 when ReplaceHostFile may replace the file at `hostPath`, else the error number it
 // would end with before writing anything (a read-only file, a name that is no file).
 int CheckReplaceable(const std::string& hostPath);

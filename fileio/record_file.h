@@ -39,7 +39,9 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();  // closes quietly
 
-  bool IsOpen() const { return fd_ >= 0; }
+  // A file a save command makes new is open before it is on the disk: its records are
+  // staged in the command's transaction until it commits.
+  bool IsOpen() const { return fd_ >= 0 || stagedOnly_; }
   std::size_t RecordSize() const { return recordSize_; }
   const std::string& HostPath() const { return hostPath_; }
 
@@ -73,7 +75,17 @@ class RecordFile {
   // TryWrite on a file whose size was just taken.
   int WriteKnowingSize(std::uint32_t n, std::span<const std::uint8_t> in, off_t oldSize);
 
+  // A file made by a save command that has since committed is on the disk now: it is
+  // opened there for the steps that follow. 0 or the run-time error number.
+  int OpenWhereCommitted();
+  // The file's size as the open save command sees it (the disk's, the staged writes
+  // laid over it); 0 or the run-time error number.
+  int SizeNow(std::uint64_t& size) const;
+  // Makes `file` the file `hostPath` emptied (or made) inside the active transaction.
+  static int CreateStaged(const std::string& hostPath, std::size_t recordSize, RecordFile& file);
+
   int fd_ = -1;
+  bool stagedOnly_ = false;  // made by the active save command, not yet on the disk
   bool emptyNew_ = false;  // made by TryCreateResolved on a free name and not yet written
   std::size_t recordSize_ = 1;
   Access access_ = Access::kReadWrite;

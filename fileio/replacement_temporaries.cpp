@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <memory>
 #include <set>
+#include <vector>
+
+#include "fileio/directory_names.h"
 
 namespace fileio::detail {
 
@@ -54,6 +57,16 @@ void SweepStaleTemporaries(const std::string& directory) {
     key = cwd;
   }
   if (!SweptDirectories().insert(key).second) return;
+  // The names of a listing the name lookups read already and that still holds spare a
+  // reading of the directory.
+  std::vector<std::string> names;
+  std::string listed = directory;
+  if (listed.size() > 1 && listed.back() == '/') listed.pop_back();
+  if (HeldNames(listed, names)) {
+    for (const std::string& name : names)
+      if (IsReplacementTemporary(name)) RemoveIfStale(directory + name);
+    return;
+  }
   std::unique_ptr<DIR, int (*)(DIR*)> handle(::opendir(directory.empty() ? "." : directory.c_str()), &::closedir);
   if (!handle) return;
   while (const dirent* entry = ::readdir(handle.get())) {

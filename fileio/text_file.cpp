@@ -1,6 +1,5 @@
 // DOS text files: lines read up to a Ctrl-Z, lines written with CR LF, and appending
 // that first drops the Ctrl-Z that ends the old text.
-#include "fileio/file_calls.h"
 #include "fileio/text_file.h"
 
 #include <fcntl.h>
@@ -8,14 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <span>
-#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "fileio/dos_path.h"
+#include "fileio/file_calls.h"
+#include "fileio/journal.h"
 #include "fileio/posix_io.h"
+#include "fileio/program_journal.h"
 #include "fileio/run_time_error.h"
 
 namespace fileio {
@@ -174,6 +176,12 @@ int TextWriter::TryAppend(std::string_view dosName, TextWriter& writer) {
   int fd = -1;
   const int number = detail::OpenResolved(dosName, O_RDWR, fd, writer.hostPath_);
   if (number != 0) return number;
+  if (ActiveTransaction() != nullptr) {
+    calls::Close(fd);  // opened only to be refused as DOS would refuse it
+    writer.open_ = true;
+    writer.appendStaged_ = true;
+    return 0;
+  }
   const int markError = RemoveEndOfTextMark(fd, writer.hostPath_);
   if (markError != 0) {
     calls::Close(fd);
@@ -191,6 +199,12 @@ TextWriter TextWriter::Create(std::string_view dosName) {
   return writer;
 }
 
+TextWriter TextWriter::CreateReport(std::string_view dosName) {
+  TextWriter writer = Create(dosName);
+  writer.flushed_ = false;
+  return writer;
+}
+
 TextWriter TextWriter::Append(std::string_view dosName) {
   TextWriter writer;
   const int number = TryAppend(dosName, writer);
@@ -201,6 +215,8 @@ TextWriter TextWriter::Append(std::string_view dosName) {
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : open_(std::exchange(other.open_, false)),
       whole_(other.whole_),
+      appendStaged_(other.appendStaged_),
+      flushed_(other.flushed_),
       fd_(std::exchange(other.fd_, -1)),
       buffer_(std::move(other.buffer_)),
       hostPath_(std::move(other.hostPath_)) {
@@ -212,6 +228,8 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
     Drop();
     open_ = std::exchange(other.open_, false);
     whole_ = other.whole_;
+    flushed_ = other.flushed_;
+    appendStaged_ = other.appendStaged_;
     fd_ = std::exchange(other.fd_, -1);
     buffer_ = std::move(other.buffer_);
     other.buffer_.clear();
@@ -224,7 +242,7 @@ TextWriter::~TextWriter() { Drop(); }
 
 void TextWriter::Drop() {
   if (!open_) return;
-  if (whole_) {
+  if (whole_ || appendStaged_) {
     open_ = false;  // the old file stays as it was
     buffer_.clear();
   } else {
@@ -235,7 +253,7 @@ void TextWriter::Drop() {
 void TextWriter::Write(std::string_view text) {
   if (!open_) detail::ThrowRunTimeError(error::kFileNotOpen, "writing", hostPath_);
   buffer_.append(text);
-  if (!whole_ && buffer_.size() >= kWriteBufferSize) FlushBuffer();
+  if (!whole_ && !appendStaged_ && buffer_.size() >= kWriteBufferSize) FlushBuffer();
 }
 
 void TextWriter::WriteLine(std::string_view text) {
@@ -257,10 +275,20 @@ int TextWriter::TryClose() {
   if (!open_) return error::kFileNotOpen;
   open_ = false;
   int number = 0;
+  if (appendStaged_) {
+    number = StageAppend();
+    buffer_.clear();
+    return number;
+  }
   if (whole_) {
     try {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(buffer_.data());
-      detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()));
+      if (Transaction* transaction = ActiveTransaction()) {
+        transaction->WriteWhole(JournalKey(hostPath_), std::span<const std::uint8_t>(bytes, buffer_.size()));
+      } else {
+        detail::ReplaceHostFile(hostPath_, std::span<const std::uint8_t>(bytes, buffer_.size()),
+                                AtSymlink::kWriteThrough, flushed_);
+      }
     } catch (const RunTimeError& error) {
       number = error.Number();
     }
@@ -277,6 +305,35 @@ int TextWriter::TryClose() {
     number = RunTimeErrorFromErrno(errno, IoDirection::kWrite, hostPath_);
   }
   return number;
+}
+
+int TextWriter::StageAppend() {
+  Transaction* transaction = ActiveTransaction();
+  if (transaction == nullptr) return error::kFileNotOpen;
+  // The text as the save command sees it, its end-of-text mark dropped as DOS drops it
+  // when it appends, and the new text behind it: the whole new content of the file.
+  const std::string key = JournalKey(hostPath_);
+  std::vector<std::uint8_t> text;
+  int fd = -1;
+  if (detail::OpenHostPath(hostPath_, O_RDONLY, fd) == 0) {
+    struct stat st {};
+    if (calls::StatOpen(fd, &st) == 0) {
+      text.resize(static_cast<std::size_t>(st.st_size));
+      const detail::IoResult got = detail::ReadAt(fd, text.data(), text.size(), 0);
+      text.resize(got.done);
+    }
+    calls::Close(fd);
+  }
+  text.resize(static_cast<std::size_t>(transaction->SizeAfter(key, text.size())), 0);
+  transaction->Overlay(key, 0, text);
+  const std::size_t scan = static_cast<std::size_t>(kAppendScanBlock);
+  const std::size_t blockStart = text.size() > scan ? text.size() - scan : 0;
+  const auto mark =
+      std::find(text.begin() + static_cast<std::ptrdiff_t>(blockStart), text.end(), static_cast<std::uint8_t>(kCtrlZ));
+  text.erase(mark, text.end());
+  text.insert(text.end(), buffer_.begin(), buffer_.end());
+  transaction->WriteWhole(key, text);
+  return 0;
 }
 
 void TextWriter::Close() {

@@ -56,6 +56,9 @@ class TextWriter {
   // run-time error on the way) leaves the old file as it was. A read-only file or a name
   // that is no file is refused here (5). Checked.
   static TextWriter Create(std::string_view dosName);
+  // The same for a report that can be made again (a listing): made whole as Create makes
+  // it, but not flushed to the disk before Close returns. Checked.
+  static TextWriter CreateReport(std::string_view dosName);
   // Opens an existing file for appending; a Ctrl-Z that ends the old text is removed
   // first, as DOS does. Checked.
   static TextWriter Append(std::string_view dosName);
@@ -78,8 +81,12 @@ class TextWriter {
  private:
   void FlushBuffer();
   void Drop();
+  int StageAppend();  // 0 or the run-time error number
   bool open_ = false;
   bool whole_ = false;  // made whole at Close, instead of appended as it goes
+  // Appended inside a save command: the text is gathered and staged at Close.
+  bool appendStaged_ = false;
+  bool flushed_ = true;  // a whole file is on the disk when Close returns
   int fd_ = -1;         // the file appended to
   std::string buffer_;
   std::string hostPath_;

@@ -9,6 +9,7 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_layer_state.h"
 #include "fileio/halt.h"
+#include "fileio/program_journal.h"
 #include "fileio/run_time_error.h"
 #include "frame/write_signals.h"
 
@@ -44,6 +45,13 @@ std::string RunTimeErrorLine(int number, std::string_view step) {
   return line + std::string(step);
 }
 
+// The line of what the journal's start-up rolled back, once: it follows the program's
+// last screen, before the line of a failure.
+void ReportRecovery(LineOutput& out) {
+  const std::string note = fileio::TakeRecoveryNote();
+  if (!note.empty()) ReportLine(out, note);
+}
+
 // Runs the body and turns each way it can end into `exitCode`, which is set before a
 // run-time error is reported on `out` (an output that closed meanwhile changes nothing).
 void RunBody(const std::vector<std::string>& params, LineOutput& out, const ProgramBody& body,
@@ -65,6 +73,7 @@ void RunBody(const std::vector<std::string>& params, LineOutput& out, const Prog
     exitCode = exit_code::kHeapOverflow;
     failure = RunTimeErrorLine(exit_code::kHeapOverflow, "out of memory");
   }
+  ReportRecovery(out);
   ReportLine(out, failure);
 }
 
@@ -73,6 +82,7 @@ void RunBody(const std::vector<std::string>& params, LineOutput& out, const Prog
 void RunWithDrives(const std::vector<std::string>& args, LineOutput& out, const ProgramBody& body,
                    int& exitCode) {
   fileio::ResetFileLayerState();
+  fileio::TakeRecoveryNote();  // a note of an earlier run in this process is not this one's
   fileio::DriveMap drives;
   std::vector<std::string> params = args;
   if (const std::optional<std::string> bad = fileio::TakeDriveOptions(params, drives)) {
@@ -83,6 +93,7 @@ void RunWithDrives(const std::vector<std::string>& args, LineOutput& out, const 
   }
   fileio::SetDriveMap(drives);
   RunBody(params, out, body, exitCode);
+  ReportRecovery(out);
   if (const std::optional<char> drive = fileio::MissedDrive()) {
     const std::string letter(1, *drive);
     ReportLine(out, "Drive " + letter + ": is not mapped; name its directory with --drive " +

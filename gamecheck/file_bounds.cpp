@@ -1,6 +1,9 @@
 #include "gamecheck/file_bounds.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "common/name_tables.h"
 #include "gamedata/bank_account.h"
@@ -59,12 +62,16 @@ const std::array<NamedBound, 18> kBounds = {{
     {"OW1.DOS", PresenceOnly()},
 }};
 
-// True when `name` is the file `nameOf` gives for one of the bases 1..40.
-bool IsBaseFile(std::string_view name, std::string (*nameOf)(int)) {
-  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) {
-    if (name == nameOf(n)) return true;
-  }
-  return false;
+// The files `nameOf` gives for the bases 1..40, made once: a bound is asked for every
+// cell of every map.
+std::vector<std::string> BaseFileNames(std::string (*nameOf)(int)) {
+  std::vector<std::string> names;
+  for (int n = gamedata::kFirstBase; n <= gamedata::kLastBase; ++n) names.push_back(nameOf(n));
+  return names;
+}
+
+bool IsBaseFile(std::string_view name, const std::vector<std::string>& baseFiles) {
+  return std::find(baseFiles.begin(), baseFiles.end(), name) != baseFiles.end();
 }
 
 }  // namespace
@@ -73,8 +80,10 @@ std::optional<ReadBound> ReadBoundOf(std::string_view name) {
   for (const NamedBound& known : kBounds) {
     if (known.name == name) return known.bound;
   }
-  if (IsBaseFile(name, gamedata::BaseLogFileName)) return PresenceOnly();
-  if (IsBaseFile(name, gamedata::BaseDataFileName)) {
+  static const std::vector<std::string> logFiles = BaseFileNames(gamedata::BaseLogFileName);
+  static const std::vector<std::string> dataFiles = BaseFileNames(gamedata::BaseDataFileName);
+  if (IsBaseFile(name, logFiles)) return PresenceOnly();
+  if (IsBaseFile(name, dataFiles)) {
     return Records(gamedata::kBaseDataRecordSize, gamedata::kBaseDataRecordCount + 1);
   }
   // The prison map is read by name for its three levels, whatever follows them.

@@ -2,6 +2,7 @@
 // "AFBS.TN") holds whole levels of known terrain, and each wasteland map holds its unique
 // features on their levels.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -75,14 +76,16 @@ void CheckUniqueFeature(const GameImage& game, const std::string& name, const Fi
     if (bytes[at] != code) continue;
     const Cell cell = CellAt(at);
     const std::string where = "on level " + std::to_string(cell.level) + " at " + cell.Text();
-    const std::string mend =
-        TerrainCommand(game, name, cell.level, "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
+    // The mend walks the editor's map list: made only for a finding, not for every cell.
+    const auto mend = [&] {
+      return TerrainCommand(game, name, cell.level, "F2 Edit Map, put other terrain on " + cell.Text() + ", F4 Save Map");
+    };
     if (++found > 1) {
-      findings.push_back({name, cell.level, "a second " + feature + ", " + where, mend});
+      findings.push_back({name, cell.level, "a second " + feature + ", " + where, mend()});
     } else if (!wasteland && onlyOnWasteland) {
-      findings.push_back({name, cell.level, "a " + feature + " on a map that is no wasteland map, " + where, mend});
+      findings.push_back({name, cell.level, "a " + feature + " on a map that is no wasteland map, " + where, mend()});
     } else if (wasteland && cell.level != home) {
-      findings.push_back({name, cell.level, "a " + feature + " " + where, mend});
+      findings.push_back({name, cell.level, "a " + feature + " " + where, mend()});
     }
   }
   if (found == 0 && wasteland && WholeLevels(name, bytes) >= home) {
@@ -120,6 +123,15 @@ std::vector<Finding> CheckMapsWhole(const GameImage& game) {
 }
 
 std::vector<Finding> CheckTerrainKnown(const GameImage& game) {
+  // Whether each code is a known terrain, looked up once: every cell of every map asks.
+  static const std::array<bool, 256> known = [] {
+    std::array<bool, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+      const maps::TerrainType* terrain = maps::FindTerrain(static_cast<std::uint8_t>(code));
+      table[static_cast<std::size_t>(code)] = terrain != nullptr && terrain->valid;
+    }
+    return table;
+  }();
   std::vector<Finding> findings;
   ForEachMap(game, [&](const std::string& name, const FileBytes& bytes) {
     const int levels = WholeLevels(name, bytes);
@@ -128,8 +140,7 @@ std::vector<Finding> CheckTerrainKnown(const GameImage& game) {
       int unknown = 0;
       std::size_t first = 0;
       for (std::size_t at = from; at < from + maps::kLevelBytes; ++at) {
-        const maps::TerrainType* terrain = maps::FindTerrain(bytes[at]);
-        if (terrain != nullptr && terrain->valid) continue;
+        if (known[bytes[at]]) continue;
         if (unknown++ == 0) first = at;
       }
       if (unknown == 0) continue;

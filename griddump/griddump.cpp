@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,7 +11,7 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_identity.h"
 #include "fileio/on_disk_spelling.h"
-#include "fileio/record_file.h"
+#include "fileio/read_only_file.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
 #include "frame/command_line_refusal.h"
@@ -21,7 +23,6 @@ namespace griddump {
 namespace {
 
 using console::line::LineOutput;
-using fileio::RecordFile;
 
 enum Colour : int {
   kGreen = 2, kMagenta = 5, kLightGrey = 7, kLightGreen = 10, kLightRed = 12, kWhite = 15,
@@ -126,32 +127,42 @@ int RunGriddump(LineOutput& out, const std::vector<std::string>& params) {
   // Any third parameter asks for form feeds, but only when it is the last one.
   const bool formFeeds = params.size() == 3;
 
-  WriteFileLine(out, "Reading Map ", fileio::OnDiskSpelling(map));
+  const std::string mapSpelling = fileio::OnDiskSpelling(map);
+  WriteFileLine(out, "Reading Map ", mapSpelling);
 
-  RecordFile mapFile;
-  if (int error = RecordFile::TryOpen(map, kSizeUnit, RecordFile::Access::kReadOnly, mapFile)) {
-    return Refuse(out, "Input map " + fileio::OnDiskSpelling(map) + " was not found in this current directory!", error);
+  // The map is opened once: its open gives the size the map test needs, and one read
+  // takes every level.
+  fileio::ReadOnlyFile mapFile;
+  if (int error = fileio::ReadOnlyFile::TryOpen(map, mapFile)) {
+    return Refuse(out, "Input map " + mapSpelling + " was not found in this current directory!", error);
   }
-  const std::uint32_t sizeIn128 = mapFile.Count();
-  mapFile.Close();
+  const auto sizeIn128 = static_cast<std::uint32_t>(std::min<std::uint64_t>(mapFile.Length() / kSizeUnit, UINT32_MAX));
   if (!maps::AcceptsAsMap(map, maps::NameRule::kAnywhere, sizeIn128)) {
-    return Refuse(out, "Input map " + fileio::OnDiskSpelling(map) + " is not a valid Tarnhold map!",
-                  fileio::exit_code::kNotAMap);
+    return Refuse(out, "Input map " + mapSpelling + " is not a valid Tarnhold map!", fileio::exit_code::kNotAMap);
   }
 
   // Creating the output would empty the map before a level of it was read. Whatever name
   // reaches the map (another spelling or path, a symlink, a hard link) is refused, as DOS
   // refuses to open for writing what cannot be written: access denied.
   if (fileio::IsSameFile(map, output)) {
-    return Refuse(out, "Output file " + fileio::OnDiskSpelling(output) + " is the input map " + fileio::OnDiskSpelling(map) + "; nothing written!",
+    return Refuse(out, "Output file " + fileio::OnDiskSpelling(output) + " is the input map " + mapSpelling + "; nothing written!",
                   fileio::error::kAccessDenied);
   }
 
+  std::vector<std::uint8_t> mapBytes;
+  if (int error = mapFile.TryReadStart(maps::kFiveLevelMapBytes, mapBytes)) {
+    throw fileio::RunTimeError(error, "run-time error " + std::to_string(error) + " reading " + mapFile.HostPath());
+  }
+  mapFile = fileio::ReadOnlyFile();  // closed: nothing more is read from it
+
   WriteFileLine(out, "Writing Map ", fileio::OnDiskSpelling(output));
-  // Created only now that the map passed its checks.
-  fileio::TextWriter listing = fileio::TextWriter::Create(output);
-  maps::WriteMapListing(listing, map, maps::NameRule::kAnywhere,
-                        formFeeds ? maps::kFormFeed : ' ');
+  // Created only now that the map passed its checks; a listing is a report that can be
+  // made again, so it is replaced whole but not flushed to the disk.
+  fileio::TextWriter listing = fileio::TextWriter::CreateReport(output);
+  // A name that carries its directory shows it as the disk spells it.
+  const bool carriesDirectory = map.find_first_of("/\\:") != std::string::npos;
+  maps::WriteMapListing(listing, map, carriesDirectory ? mapSpelling : map, maps::NameRule::kAnywhere,
+                        formFeeds ? maps::kFormFeed : ' ', mapBytes);
   listing.Close();
 
   out.WriteLine();

@@ -12,6 +12,7 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
 #include "fileio/on_disk_spelling.h"
+#include "fileio/program_journal.h"
 #include "fileio/read_only_file.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
@@ -108,6 +109,10 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
   if (std::optional<std::string> conflict = claims.Conflict(levelName, where)) {
     return Failure{*conflict, fileio::error::kAccessDenied};
   }
+  // Each level file is a save of its own, on the disk before the next one's name is
+  // looked at, so that a failure names its file and its step as before; the map is
+  // deleted only after all five are.
+  fileio::SaveCommand save("Make " + levelName + " from " + mapName);
   RecordFile levelFile;
   if (int error = RecordFile::TryCreateResolved(where, maps::kLevelBytes, levelFile)) {
     return StepFailed(error, "creating", levelName);
@@ -118,6 +123,7 @@ std::optional<Failure> SplitLevel(LineOutput& out, const std::string& mapName,
   TakeLevel(map, level, grid);
   if (int error = levelFile.TryWrite(0, grid.cells)) return StepFailed(error, "writing", levelName);
   if (int error = levelFile.TryClose()) return StepFailed(error, "writing", levelName);
+  if (int error = save.TryCommit()) return StepFailed(error, "writing", levelName);
   return std::nullopt;
 }
 
@@ -163,7 +169,10 @@ SplitResult SplitMap(LineOutput& out, const std::string& mapName, int openError,
                "Map kept: " + std::to_string(past) + (past == 1 ? " byte" : " bytes") +
                    " past level 5");
   } else if (!failure) {
-    if (int error = fileio::TryEraseFile(mapName)) failure = StepFailed(error, "deleting", mapName);
+    fileio::SaveCommand save("Delete " + mapName + ", split into its level files");
+    int error = fileio::TryEraseFile(mapName);
+    if (error == 0) error = save.TryCommit();
+    if (error != 0) failure = StepFailed(error, "deleting", mapName);
   }
 
   if (failure) {
@@ -214,6 +223,10 @@ int RunGridsplit(LineOutput& out, const std::vector<std::string>& params) {
   if (const std::optional<int> answered = frame::AnswerCommandLine(params, help)) return *answered;
   if (params.size() == 1 && params[0] == kDryRun) return ListWhatWouldBeSplit(out);
   if (!params.empty()) return frame::RefuseCommandLine(kUsage);
+  // The directory's journal, before a map is looked for: a split a crash left unfinished
+  // is rolled back first.
+  fileio::ProgramJournal journal;
+  journal.Open("", "gridsplit");
   out.ClearScreen();
   maps::MapGrid grid;  // shared by every map, as a level leaves the cells past its map's end alone
   WriteTitle(out);

@@ -1,5 +1,6 @@
 #include "maps/map_listing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "fileio/on_disk_spelling.h"
@@ -30,6 +31,11 @@ std::string RowLine(int y, const GlyphGrid& glyphs) {
   return line;
 }
 
+// Writes the blocks of every level of the map, each level put into `grid` by `takeLevel`.
+void WriteLevels(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName, NameRule rule,
+                 char firstLineChar, const std::function<void(int level, MapGrid& grid)>& takeLevel,
+                 const std::function<void()>& onCell);
+
 }  // namespace
 
 std::vector<std::string> ListingBlockLines(std::string_view mapName, int level,
@@ -51,16 +57,35 @@ void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule
                      const std::function<void()>& onCell) {
   std::string fileName(directory);
   fileName += mapName;
-  const bool indoorMap = IsIndoorMap(mapName, rule);
-  MapGrid grid;  // the listing's own grid: what the caller holds stays as it is
-  GlyphGrid glyphs;
-  const int levels = MapLevelCount(mapName, rule);
   // A name that carries its directory shows it as the disk spells it; a bare name (the
   // editor's, in capitals) stays the map's name as given.
   const bool carriesDirectory = mapName.find_first_of("/\\:") != std::string_view::npos;
   const std::string shownName = carriesDirectory ? fileio::OnDiskSpelling(fileName) : std::string(mapName);
+  WriteLevels(out, mapName, shownName, rule, firstLineChar,
+              [&](int level, MapGrid& grid) { LoadMapLevel(fileName, level, grid); }, onCell);
+}
+
+void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName,
+                     NameRule rule, char firstLineChar, std::span<const std::uint8_t> mapBytes) {
+  WriteLevels(out, mapName, shownName, rule, firstLineChar, [&](int level, MapGrid& grid) {
+    const std::size_t start = LevelOffset(level);
+    if (start >= mapBytes.size()) return;
+    const std::size_t count = std::min(mapBytes.size() - start, kLevelBytes);
+    std::copy_n(mapBytes.begin() + static_cast<std::ptrdiff_t>(start), count, grid.cells.begin());
+  }, {});
+}
+
+namespace {
+
+void WriteLevels(fileio::TextWriter& out, std::string_view mapName, std::string_view shownName, NameRule rule,
+                 char firstLineChar, const std::function<void(int level, MapGrid& grid)>& takeLevel,
+                 const std::function<void()>& onCell) {
+  const bool indoorMap = IsIndoorMap(mapName, rule);
+  MapGrid grid;  // the listing's own grid: what the caller holds stays as it is
+  GlyphGrid glyphs;
+  const int levels = MapLevelCount(mapName, rule);
   for (int level = 1; level <= levels; ++level) {
-    LoadMapLevel(fileName, level, grid);
+    takeLevel(level, grid);
     BuildGlyphs(indoorMap, grid, glyphs);
     for (const std::string& line : ListingBlockLines(shownName, level, glyphs, firstLineChar)) {
       out.WriteLine(line);
@@ -70,5 +95,7 @@ void WriteMapListing(fileio::TextWriter& out, std::string_view mapName, NameRule
     }
   }
 }
+
+}  // namespace
 
 }  // namespace maps

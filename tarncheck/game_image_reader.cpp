@@ -43,15 +43,18 @@ bool IsDosFileName(std::string_view name) {
 gamecheck::GameImage ReadGameImage(const std::string& prefix) {
   // The host name each DOS name reaches: the lowest spelling in byte order (the listing
   // is sorted), which is the upper-case one when there is one, as the resolver takes it.
+  // The directory is resolved once, for its listing; each file is then opened by the
+  // name the listing gave, with no lookup of its own.
+  const fileio::RegularFileListing listing = fileio::ListRegularFilesIn(prefix);
   std::map<std::string, std::string> chosen;
-  for (const std::string& name : fileio::ListRegularFiles(prefix)) {
+  for (const std::string& name : listing.names) {
     if (IsDosFileName(name)) chosen.emplace(fileio::UpperAscii(name), name);
   }
   gamecheck::GameImage image;
   for (const auto& [key, hostName] : chosen) {
     const std::optional<gamecheck::ReadBound> bound = gamecheck::ReadBoundOf(key);
     bool taken = true;
-    std::vector<std::uint8_t> bytes = fileio::ReadFileStart(prefix + hostName, [&](std::uint64_t size) {
+    std::vector<std::uint8_t> bytes = fileio::ReadListedFileStart(listing, hostName, [&](std::uint64_t size) {
       // A file of a map's size holds a place in the Terrain Editor's file list, which the
       // mends count; it is small, and read whole.
       if (size / kSizeUnit == maps::kMapFileUnits) return kLargestListedMap;

@@ -2,6 +2,7 @@
 
 #include "console/colours.h"
 #include "fileio/on_disk_spelling.h"
+#include "fileio/program_journal.h"
 #include "zuverir/message_box.h"
 #include "zuverir/screen_slots.h"
 #include "zuverir/test_path.h"
@@ -164,7 +165,12 @@ void WriteBatchFiles(ZuverirContext& ctx) {
   if (!invalid.empty()) {
     ShowInvalidDirectories(con, ctx.config, invalid);
   } else {
-    SaveZuverirFile(ctx.config);
+    {
+      fileio::SaveCommand save("Save the tournament settings");
+      SaveZuverirFile(ctx.config);
+      save.Commit();
+    }
+    // The batch files are made anew each time: replaced whole, not journaled.
     ReplaceTextFile(kBatchFileName, JoinLines(BatchFileLines(ctx.config)));
     ReplaceTextFile(SendTextFileName(ctx.config), JoinLines(SendTextLines(ctx.config)));
     ShowReport(con);

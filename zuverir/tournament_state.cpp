@@ -6,8 +6,11 @@
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/dos_attributes.h"
+#include "fileio/dos_path.h"
 #include "fileio/file_ops.h"
+#include "fileio/journal.h"
 #include "fileio/on_disk_spelling.h"
+#include "fileio/program_journal.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "gamedata/news_log.h"
@@ -47,6 +50,14 @@ void WriteTournamentFile(const std::string& gamePath) {
 }
 
 void CreateMarker() {
+  if (fileio::Transaction* save = fileio::ActiveTransaction(); save && !fileio::IsSymlink(kTournamentMarker)) {
+    // Made hidden by the save's commit, as one step with the rest of the start.
+    const fileio::ResolvedPath marker = fileio::ResolveDosPath(kTournamentMarker);
+    if (marker.error != 0) throw fileio::RunTimeError(marker.error, "creating " + marker.hostPath);
+    save->WriteWhole(fileio::JournalKey(marker.hostPath), {},
+                     fileio::NewFileTraits{.mode = 0666, .dosAttributes = fileio::dosattr::kHidden});
+    return;
+  }
   fileio::ReplaceFileAtomically(kTournamentMarker, {}, fileio::AtSymlink::kReplaceLink);
   fileio::SetHidden(kTournamentMarker, true);
 }
@@ -58,8 +69,9 @@ void DeleteMarker() {
     return;
   }
   if (!fileio::FileExists(kTournamentMarker)) return;
-  // The hidden mark goes first, as a hidden file could not be deleted under DOS.
-  fileio::SetDosAttributes(kTournamentMarker, fileio::dosattr::kArchive);
+  // The hidden mark goes first, as a hidden file could not be deleted under DOS. Inside a
+  // save the journal deletes it, keeping its attributes to bring it back as it was.
+  if (fileio::ActiveTransaction() == nullptr) fileio::SetDosAttributes(kTournamentMarker, fileio::dosattr::kArchive);
   fileio::EraseFile(kTournamentMarker);
 }
 
@@ -114,6 +126,8 @@ void ShowInitializing(ZuverirContext& ctx) {
   con.Write(fileio::OnDiskSpelling(gamePath + std::string(kTournamentFileName)) + " ");
   Colour(con, console::kLightCyan);
   con.Write(" ...");
+  // The marker, the tournament file, the news line and the flag: one save.
+  fileio::SaveCommand save("Start the tournament");
   CreateMarker();
   WriteTournamentFile(gamePath);
   con.Delay(2000);
@@ -128,6 +142,7 @@ void ShowInitializing(ZuverirContext& ctx) {
   con.WriteLine();
   LogTournamentNews(gamePath, "TOURNAMENT GAME OFFICIALLY INITIALIZED");
   const bool flagSet = gamedata::SetTournamentFlag(gamePath, 1);
+  save.Commit();
   con.WriteLine();
   con.WriteLine();
   if (flagSet) {
@@ -146,10 +161,12 @@ void ShowInitializing(ZuverirContext& ctx) {
 // start-up answers by emptying the game files. (Initialising makes the marker first for
 // the same reason.)
 void DeinitializeTournament(const std::string& gamePath) {
+  fileio::SaveCommand save("End the tournament");
   gamedata::SetTournamentFlag(gamePath, 0);
   DeleteMarker();
   fileio::EraseIfPresent(gamePath + std::string(kTournamentFileName));
   LogTournamentNews(gamePath, "TOURNAMENT GAME OFFICIALLY COMPLETED");
+  save.Commit();
 }
 
 void ShowDeinitializing(ZuverirContext& ctx) {

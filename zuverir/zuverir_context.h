@@ -9,6 +9,7 @@
 
 #include "common/configuration.h"
 #include "console/console.h"
+#include "fileio/program_journal.h"
 #include "zuverir/kit/kit_keys.h"
 #include "zuverir/menu_record.h"
 #include "zuverir/zuverir_config.h"
@@ -24,6 +25,7 @@ struct ZuverirContext {
   console::Console& con;
   std::vector<std::string> args;
   common::Configuration game;
+  fileio::ProgramJournal journal;  // of the game directory, open from the configuration on
   ZuverirConfig config = DefaultConfig();
   std::array<MenuRecord, 2> menus;
   kit::KeyReader keys;

@@ -90,6 +90,8 @@ void ZuverirMain(ZuverirContext& ctx) {
   ctx.config = DefaultConfig();
   common::ConsoleConfigurationSink configSink(con);
   common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kTournament, ctx.game);
+  // Before the settings are read: a save a crash left unfinished is rolled back first.
+  ctx.journal.Open(ctx.GamePath(), "zuverir");
   ctx.config = LoadZuverirFile();
   con.SetMouseReporting(true);
   DrawBackdrop(con);

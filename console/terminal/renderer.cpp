@@ -1,5 +1,6 @@
 #include "console/terminal/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/terminal/ansi_colours.h"
@@ -62,14 +63,14 @@ void Renderer::SetTerminalSize(int rows, int columns) {
 
 std::string Renderer::Render(const Frame& frame) {
   std::string out;
-  // A switch between 25 and 50 rows leaves old rows below the screen: start afresh.
-  if (!valid_ || frame.rows != shownRows_) {
+  if (!valid_) {
     StartAfresh(out, frame);
     for (int row = 1; row <= frame.rows; ++row) DrawRow(out, frame, row);
   } else {
+    if (frame.rows != shownRows_) ChangeHeight(out, frame);
     DrawChanges(out, frame);
   }
-  allChanged_ = false;
+  knownRows_ = frame.rows;
 
   // A hidden cursor may stay wherever the last glyph left it.
   frameCursor_ = {frame.cursorRow, frame.cursorColumn};
@@ -126,7 +127,7 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
   if (!ColourErase(frame)) {
     out += "\x1b[m\x1b[2J";  // default colours, erase the whole display
     shown_.assign(frame.cells.size(), Cell{});
-    allChanged_ = true;
+    knownRows_ = 0;
     return;
   }
   std::array<int, 8> blanks{};
@@ -145,7 +146,24 @@ void Renderer::StartAfresh(std::string& out, const Frame& frame) {
   out += "\x1b[2J";  // erase the whole display in the pen's background
   pen_.attr = erasePen;
   shown_.assign(frame.cells.size(), Cell{' ', erasePen});
-  allChanged_ = false;
+  knownRows_ = frame.rows;
+}
+
+// A switch between 25 and 50 rows on a terminal that has them all: the terminal keeps
+// every cell, so the rows that stay are drawn as a diff. The rows that go are erased in
+// the terminal's own colours, as a fresh start leaves the rows below a shorter frame;
+// what those colours look like is not known, so rows that come later are drawn whole.
+void Renderer::ChangeHeight(std::string& out, const Frame& frame) {
+  if (frame.rows < shownRows_) {
+    const CursorPlace below{frame.rows + 1, 1};
+    if (pen_.wrapPending || pen_.cursor.row != below.row || pen_.cursor.column != below.column)
+      out += CursorMove(pen_.cursor, below, Moves());
+    out += "\x1b[m\x1b[J";  // default colours, erase from the cursor to the end of the display
+    pen_ = {below, false, std::nullopt};
+  }
+  knownRows_ = std::min(knownRows_, frame.rows);
+  shownRows_ = frame.rows;
+  shown_.resize(frame.cells.size(), Cell{});
 }
 
 // Draws what changed since the last frame. Where the rows from one down would mostly
@@ -237,7 +255,7 @@ void Renderer::Erase(std::string& out, const Frame& frame, EraseBelow erase) {
 
 bool Renderer::Changed(const Frame& frame, int row, int column) const {
   const std::size_t index = Index(column, row);
-  return allChanged_ || !LooksTheSame(shown_[index], frame.cells[index]);
+  return row > knownRows_ || !LooksTheSame(shown_[index], frame.cells[index]);
 }
 
 // Draws the changed cells of one row. A row whose changes reach into a tail of blanks of

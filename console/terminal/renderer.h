@@ -5,7 +5,8 @@
 // the next cell needs it, erase-to-end-of-line for blank row tails, erase-character for
 // runs of blanks and repeat-character for runs of one glyph where the terminal takes
 // them, and an erase of the screen from a row down where that costs less than the
-// changes one by one.
+// changes one by one. A change of the frame's height keeps the rows that stay, redrawn as
+// a diff, and erases the rows that go; the rows that come are drawn.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +67,7 @@ class Renderer {
   };
 
   void StartAfresh(std::string& out, const Frame& frame);
+  void ChangeHeight(std::string& out, const Frame& frame);
   void DrawChanges(std::string& out, const Frame& frame);
   std::optional<EraseBelow> ErasableRows(const Frame& frame) const;
   void Erase(std::string& out, const Frame& frame, EraseBelow erase);
@@ -88,7 +90,7 @@ class Renderer {
   TerminalTraits traits_;
   int terminalRows_ = 0, terminalColumns_ = 0;
   bool valid_ = false;
-  bool allChanged_ = false;  // nothing of the frame is on the terminal yet
+  int knownRows_ = 0;  // rows from the top whose cells the terminal shows as shown_ has them
   int shownRows_ = 0;
   std::vector<Cell> shown_;
   Pen pen_;

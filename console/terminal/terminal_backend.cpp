@@ -150,6 +150,9 @@ void TerminalBackend::TakeScreen() {
 }
 
 void TerminalBackend::SetMouseReporting(bool on) {
+  // Inside GNU screen (at any depth) a lone Esc is held back while mouse reports are on,
+  // until the next key comes: Esc would stop working. There the mouse stays off.
+  if (on && !environment_.screen.empty()) return;
   if (mouse_ == on) return;
   if (screenTaken_ && !on) Write("\x1b[?1006l\x1b[?1000l");  // mouse reports off
   mouse_ = on;

@@ -116,7 +116,25 @@ TEST(ByteFloor, CursorShownAndMovedCostsVisibilityAndMoves) {
   EXPECT_EQ(floor.Frame(frame), 6u);
 }
 
-// The real renderer on a plain terminal, of the frames' size or larger, never sends less
+// The terminal has 50 rows whatever the program's screen: a switch to 50 rows keeps the
+// 25 that stay and writes the 25 that come (2,000 blanks by autowrap, the cursor hidden and
+// the pen fitting); a switch back costs nothing, and the rows that come again are written
+// again, as nothing says what they show.
+TEST(ByteFloor, AHeightSwitchKeepsTheRowsThatStay) {
+  bench::ByteFloor floor;
+  Frame frame = BlankFrame(25);
+  floor.Frame(frame);
+  const Frame tall = BlankFrame(50);
+  EXPECT_EQ(floor.Frame(tall), 2000u);
+  EXPECT_EQ(floor.Frame(frame), 0u);
+  Put(frame, 10, 3, 'A');
+  EXPECT_LE(floor.Frame(frame), 6u);
+  Frame tallWithA = tall;
+  Put(tallWithA, 10, 3, 'A');
+  EXPECT_EQ(floor.Frame(tallWithA), 2000u);
+}
+
+// The real renderer on a plain terminal, of 50 rows or of unknown size, never sends less
 // than the floor, over random frame sequences with scattered and clustered changes, every
 // colour, blinking, blanks, glyphs of one to three bytes, cursor moves and switches
 // between 25 and 50 rows.
@@ -130,9 +148,9 @@ TEST(ByteFloor, RendererNeverBeatsIt) {
     const bool knownSize = run % 4 < 2;  // autowrap on an 80-column terminal, as the floor has it
     Frame frame = BlankFrame(run % 2 ? 50 : 25);
     for (int step = 0; step < 40; ++step) {
-      if (pick(20) == 0) {
-        const int rows = frame.rows == 25 ? 50 : 25;
-        frame = BlankFrame(rows);
+      if (pick(20) == 0) {  // the rows that stay keep their cells
+        frame.rows = frame.rows == 25 ? 50 : 25;
+        frame.cells.resize(static_cast<std::size_t>(frame.rows * 80), Cell{' ', kGrey});
       }
       const int changes = pick(4) == 0 ? pick(400) : pick(12);
       int at = pick(frame.rows * 80);
@@ -144,7 +162,7 @@ TEST(ByteFloor, RendererNeverBeatsIt) {
       frame.cursorColumn = 1 + pick(80);
       frame.cursorRow = 1 + pick(frame.rows);
       const std::size_t least = floor.Frame(frame);
-      if (knownSize) renderer.SetTerminalSize(frame.rows, 80);
+      if (knownSize) renderer.SetTerminalSize(50, 80);
       const std::size_t sent = renderer.Render(frame).size();
       ASSERT_GE(sent, least) << "run " << run << ", frame " << step;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Replays the renderer's bytes in pyte, a terminal emulator written apart from this
 project, and checks that every frame shows what it should: each cell's glyph and
-colours (a blank only its background), blinking, and the cursor's place when shown.
+colours (a blank only its background), blinking, and the cursor's place when shown; the
+terminal's rows below a screen of fewer rows are blank in the terminal's own colours.
 
 Usage: pyte_screen_check.py RENDER_TRACE_PROGRAM
 """
@@ -85,6 +86,14 @@ def check_frame(screen, rows, cells, cursor):
                 problems.append("cell %d,%d shows %r %s/%s%s, wants %r %s/%s%s" % (
                     column + 1, row + 1, have.data, have.fg, have.bg, " blink" if have.strikethrough else "",
                     glyph, fg, bg, " blink" if blink else ""))
+    # Below a screen of fewer rows than the terminal's, nothing is left of a taller one.
+    for row in range(rows, screen.lines):
+        line = screen.buffer[row]
+        for column in range(80):
+            have = line[column]
+            if have.data not in BLANKS or have.bg != "default" or have.reverse:
+                problems.append("cell %d,%d below the screen shows %r %s/%s, wants a blank" % (
+                    column + 1, row + 1, have.data, have.fg, have.bg))
     shown, column, row = cursor
     if shown and (screen.cursor.x + 1, screen.cursor.y + 1) != (column, row):
         problems.append("cursor at %d,%d, wants %d,%d" % (screen.cursor.x + 1, screen.cursor.y + 1, column, row))

@@ -1,8 +1,8 @@
 // Writes what the renderer sends for many frame sequences, with the screen each frame
 // should show, for an independent terminal emulator to replay (pyte_screen_check.py).
 // Sequences: random frames with scattered changes, runs of one glyph, blank tails and
-// screens blanked from a place down, for every kind of terminal; and every session of the
-// terminal bytes benchmark.
+// screens blanked from a place down and switches between 25 and 50 rows, for every kind of
+// terminal; and every session of the terminal bytes benchmark at both heights.
 //
 // Format, one item a line:
 //   case <name> <terminal rows> <terminal columns>
@@ -11,7 +11,6 @@
 //   cells <rows> <per cell: the glyph's code point as 4 hex digits, the attribute as 2>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -67,13 +66,20 @@ void RandomFrames(const Terminal& terminal, bool exactSize, unsigned seed) {
   std::mt19937 random(seed);
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   const std::uint8_t glyphs[] = {' ', 0, 255, 'a', 'Z', 0xCD, 0xC4, 0xDB, 0x01, 0x82};
-  const int rows = seed % 2 ? 50 : 25;
+  const int terminalRows = seed % 2 ? 50 : 25;
   Trace trace(std::string(terminal.name) + (exactSize ? ",exact" : ",larger") + ",seed" + std::to_string(seed),
-              exactSize ? rows : rows + 5, exactSize ? 80 : 90, terminal.traits);
+              exactSize ? terminalRows : terminalRows + 5, exactSize ? 80 : 90, terminal.traits);
   Frame frame;
-  frame.rows = rows;
-  frame.cells.assign(static_cast<std::size_t>(rows * 80), console::Cell{});
+  frame.rows = terminalRows;
+  frame.cells.assign(static_cast<std::size_t>(frame.rows * 80), console::Cell{});
   for (int step = 0; step < 60; ++step) {
+    // On a terminal of 50 rows the screen now and then switches between 25 and 50 rows;
+    // the rows that come keep what the frame had there last, or blanks.
+    if (terminalRows == 50 && pick(0, 5) == 0) {
+      frame.rows = frame.rows == 50 ? 25 : 50;
+      frame.cells.resize(static_cast<std::size_t>(frame.rows * 80), console::Cell{});
+    }
+    const int rows = frame.rows;
     // Now and then the screen from a row down gives way to blanks of one colour.
     if (pick(0, 5) == 0) {
       const console::Cell blank{glyphs[pick(0, 2)], static_cast<std::uint8_t>(pick(0, 255))};
@@ -111,21 +117,15 @@ int main() {
         RandomFrames(terminal, true, seed);
         RandomFrames(terminal, false, seed);
       }
-      for (const bench::Session& session : bench::BenchSessions()) {
-        const bench::CapturedSession captured = bench::CaptureSession(session);
-        // Each run of frames of one height on a terminal of that height.
-        std::unique_ptr<Trace> trace;
-        int shownRows = 0;
-        for (const bench::CapturedStep& step : captured.steps)
-          for (const Frame& frame : step.frames) {
-            if (frame.rows != shownRows) {
-              trace = std::make_unique<Trace>(std::string(terminal.name) + ",session:" + session.name, frame.rows, 80,
-                                              terminal.traits);
-              shownRows = frame.rows;
-            }
-            trace->Draw(frame);
-          }
-      }
+      // Every session on a terminal of each height: on 50 rows the switches between 25 and
+      // 50 rows are drawn on one terminal.
+      for (const int terminalRows : bench::kTerminalHeights)
+        for (const bench::Session& session : bench::BenchSessions()) {
+          const bench::CapturedSession captured = bench::CaptureSession(session, terminalRows);
+          Trace trace(std::string(terminal.name) + ",session:" + session.name, terminalRows, 80, terminal.traits);
+          for (const bench::CapturedStep& step : captured.steps)
+            for (const Frame& frame : step.frames) trace.Draw(frame);
+        }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "render_trace: %s\n", e.what());

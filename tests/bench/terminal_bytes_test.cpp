@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -17,12 +18,14 @@ using console::terminal::Frame;
 
 std::size_t Total(const bench::StepBytes& bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::size_t{0}); }
 
-// Every session of the benchmark. On the xterm-like terminal ncurses draws for, with REP
-// or without: in all at most 1.1 times the floor and 0.9 times what ncurses sends, and
-// no step above ncurses. There the renderer may go below the floor, which never erases;
-// on a plain terminal it erases nothing after the first paint, is of the floor's kind and
-// never sends less, step by step.
-TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
+// Every session of the benchmark on a terminal of 25 rows and on one of 50. On the
+// xterm-like terminal ncurses draws for, with REP or without: in all at most the floor,
+// no step above ncurses, and at most 0.75 times ncurses in all at 25 rows and for the
+// sessions that switch to 50 rows on a 50-row terminal (or the floor, where that is
+// above it). There the renderer may go below the floor, which never erases; on a plain
+// terminal it erases nothing after the first paint but the rows below a shorter screen,
+// is of the floor's kind and never sends less, step by step.
+TEST(TerminalBytes, RendererAtTheFloorAndBelowNcurses) {
   struct Terminal {
     const char* name;
     console::terminal::TerminalTraits traits;
@@ -31,32 +34,57 @@ TEST(TerminalBytes, RendererNearTheFloorAndBelowNcurses) {
   const Terminal terminals[] = {{"xterm-like", bench::XtermTraits(), false},
                                 {"xterm-like with REP", bench::RepeatingXtermTraits(), false},
                                 {"plain", bench::PlainTraits(), true}};
-  for (const bench::Session& session : bench::BenchSessions()) {
-    SCOPED_TRACE(session.name);
-    const bench::CapturedSession captured = bench::CaptureSession(session);
-    EXPECT_EQ(captured.exitCode, 0);
-    const bench::StepBytes floor = bench::FloorBytes(captured);
-    const bench::StepBytes ncurses = bench::NcursesBytes(captured);
-    ASSERT_EQ(floor.size(), session.steps.size());
-    EXPECT_GT(Total(floor), 0u);
-    for (const Terminal& terminal : terminals) {
-      SCOPED_TRACE(terminal.name);
-      const bench::StepBytes renderer = bench::RendererBytes(captured, terminal.traits);
-      ASSERT_EQ(renderer.size(), session.steps.size());
-      if (terminal.ofTheFloorsKind) {
-        for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
-        continue;
+  for (const int terminalRows : bench::kTerminalHeights)
+    for (const bench::Session& session : bench::BenchSessions()) {
+      SCOPED_TRACE(session.name + " on " + std::to_string(terminalRows) + " rows");
+      const bench::CapturedSession captured = bench::CaptureSession(session, terminalRows);
+      EXPECT_EQ(captured.exitCode, 0);
+      const bench::StepBytes floor = bench::FloorBytes(captured);
+      const bench::StepBytes ncurses = bench::NcursesBytes(captured);
+      ASSERT_EQ(floor.size(), session.steps.size());
+      EXPECT_GT(Total(floor), 0u);
+      bool switches = false;
+      for (const bench::CapturedStep& step : captured.steps)
+        for (const Frame& frame : step.frames) switches |= frame.rows == 50;
+      for (const Terminal& terminal : terminals) {
+        SCOPED_TRACE(terminal.name);
+        const bench::StepBytes renderer = bench::RendererBytes(captured, terminal.traits);
+        ASSERT_EQ(renderer.size(), session.steps.size());
+        if (terminal.ofTheFloorsKind) {
+          for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_GE(renderer[i], floor[i]) << session.steps[i].label;
+          continue;
+        }
+        for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_LE(renderer[i], ncurses[i]) << session.steps[i].label;
+        EXPECT_LE(Total(renderer), Total(floor));
+        if (terminalRows == 25 || switches) {
+          EXPECT_LE(4 * Total(renderer), std::max(3 * Total(ncurses), 4 * Total(floor)));
+        }
       }
-      for (std::size_t i = 0; i < renderer.size(); ++i) EXPECT_LE(renderer[i], ncurses[i]) << session.steps[i].label;
-      EXPECT_LE(10 * Total(renderer), 11 * Total(floor));
-      EXPECT_LT(Total(renderer), Total(ncurses));
-      // zuverir's backdrop is a pattern of two alternating shades of three bytes each that
-      // neither erasing nor repeating shortens on every terminal: below ncurses in all and
-      // in every step, but not a tenth below it in all.
-      if (session.name == "zuverir menus") continue;
-      EXPECT_LE(10 * Total(renderer), 9 * Total(ncurses));
+    }
+}
+
+// On a terminal of 50 rows, a step that switches the screen between 25 and 50 rows sends
+// no more than the floor: the rows that stay are redrawn as a diff, not afresh.
+TEST(TerminalBytes, AHeightSwitchSendsNoMoreThanTheFloor) {
+  int switchesSeen = 0;
+  for (const bench::Session& session : bench::BenchSessions()) {
+    const bench::CapturedSession captured = bench::CaptureSession(session, 50);
+    const bench::StepBytes renderer = bench::RendererBytes(captured, bench::XtermTraits());
+    const bench::StepBytes floor = bench::FloorBytes(captured);
+    int rows = 0;
+    for (std::size_t i = 0; i < captured.steps.size(); ++i) {
+      bool switched = false;
+      for (const Frame& frame : captured.steps[i].frames) {
+        switched |= rows != 0 && frame.rows != rows;
+        rows = frame.rows;
+      }
+      if (!switched) continue;
+      SCOPED_TRACE(session.name + ", " + captured.steps[i].label);
+      ++switchesSeen;
+      EXPECT_LE(renderer[i], floor[i]);
     }
   }
+  EXPECT_GE(switchesSeen, 6);
 }
 
 // A step that changes one field of an editor's record sends about what its changed cells
@@ -176,10 +204,11 @@ Frame GreyFrame() {
   return frame;
 }
 
-// The replay counts each frame's own bytes: a repeated frame costs nothing, a single
-// changed letter a few bytes, and a 50-row frame after 25 rows a repaint.
+// The replay counts each frame's own bytes on a terminal of 50 rows: a repeated frame
+// costs nothing, a single changed letter a few bytes; a switch to 50 rows draws the rows
+// that come and keeps those that stay, and one back to 25 rows only blanks the rows that go.
 TEST(TerminalBytes, NcursesReplayCountsEachFrame) {
-  bench::NcursesReplay replay(25);
+  bench::NcursesReplay replay(50);
   Frame frame = GreyFrame();
   EXPECT_GE(replay.Draw(frame), 7u);  // a clear at least
   EXPECT_EQ(replay.Draw(frame), 0u);
@@ -187,10 +216,14 @@ TEST(TerminalBytes, NcursesReplayCountsEachFrame) {
   const std::size_t oneLetter = replay.Draw(frame);
   EXPECT_GT(oneLetter, 1u);
   EXPECT_LT(oneLetter, 60u);
-  Frame tall = GreyFrame();
+  Frame tall = frame;
   tall.rows = 50;
-  tall.cells.assign(50 * 80, console::Cell{'#', console::MakeAttr(console::kWhite, console::kBlack)});
-  EXPECT_GE(replay.Draw(tall), 50u * 80u);
+  for (int i = 0; i < 25 * 80; ++i)
+    tall.cells.push_back({static_cast<std::uint8_t>('A' + i % 26), console::MakeAttr(console::kWhite, console::kBlack)});
+  const std::size_t rowsThatCome = replay.Draw(tall);
+  EXPECT_GE(rowsThatCome, 25u * 80u);
+  EXPECT_LT(rowsThatCome, 25u * 80u + 400u);
+  EXPECT_LT(replay.Draw(frame), 60u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // save, leave; the player file then holds the change and nothing else moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,79 @@ TEST(PlayerEditorE2e, LoadChangeSaveQuitInFiftyRows) {
   for (std::size_t offset : changed) {
     EXPECT_TRUE(offset == kPlayer * kSize + 118 || offset == kPlayer * kSize + 119) << offset;
   }
+}
+
+// Real SGR mouse reports, as the terminal sends them: a click on the main menu's
+// "[P]layer Editor", a name at the load prompt, the wheel to the next player, a click on
+// the Strength row. Mouse reports are on while the menus run and off once the program
+// has ended, by its own way out or by a signal.
+std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+std::string Report(int button, int column, int row, char final = 'M') {
+  return Hex("\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row) + final);
+}
+std::string LeftClick(int column, int row) { return Report(0, column, row) + Report(0, column, row, 'm'); }
+
+TEST(PlayerEditorE2e, SgrMouseReportsReachAndChangeAPlayer) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testsupport::TempDir dir;
+  worldgen::WriteDemoWorld(dir.Path(), {});
+  const std::vector<std::uint8_t> players = dir.ReadFile("USERFILE.TN");
+  gamedata::PlayerRecord first;
+  std::copy_n(players.begin() + gamedata::kPlayerRecordSize, gamedata::kPlayerRecordSize, first.bytes.begin());
+  const std::string handle = gamedata::Get(first, gamedata::PlayerRecord::kHandle);
+
+  TmuxSession::Options options;
+  options.workingDirectory = dir.Path();
+  options.rows = 50;
+  TmuxSession session({TARN_WARDESK}, options);
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
+  EXPECT_EQ(session.MouseModes(), "11");
+  session.SendHex(LeftClick(8, 9));
+  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
+  session.SendKeys({"F1"});
+  ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
+  session.SendText(handle);
+  session.SendKeys({"Enter"});
+  ASSERT_TRUE(session.WaitForText("Player #")) << session.Capture();
+  session.SendHex(Report(65, 40, 20));  // the wheel, down: "+"
+  ASSERT_TRUE(session.WaitForTextGone("Player #1 ")) << session.Capture();
+  session.SendHex(Report(64, 40, 20));  // up: "-"
+  ASSERT_TRUE(session.WaitForText("Player #1 ")) << session.Capture();
+  session.SendHex(LeftClick(60, 14));  // the Strength row, on its value
+  ASSERT_TRUE(session.WaitForText("Enter new value for Strength (1..99) ]:")) << session.Capture();
+  session.SendKeys({"Enter"});
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
+  session.SendKeys({"Escape"});
+  ASSERT_TRUE(session.WaitForExit()) << session.Capture();
+  EXPECT_EQ(session.ExitStatus(), 0);
+  EXPECT_EQ(session.MouseModes(), "00");
+  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
+  EXPECT_EQ(dir.ReadFile("USERFILE.TN"), players);
+}
+
+TEST(PlayerEditorE2e, ASignalTurnsMouseReportsOff) {
+  if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+  testsupport::TempDir dir;
+  worldgen::WriteDemoWorld(dir.Path(), {});
+  TmuxSession::Options options;
+  options.workingDirectory = dir.Path();
+  TmuxSession session({TARN_WARDESK}, options);
+  ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
+  EXPECT_EQ(session.MouseModes(), "11");
+  session.Signal(SIGTERM);
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.MouseModes(), "00");
 }
 
 }  // namespace

@@ -257,6 +257,8 @@ int TmuxSession::CommandPid() {
   return pid;
 }
 
+std::string TmuxSession::MouseModes() { return Format("#{mouse_any_flag}#{mouse_sgr_flag}"); }
+
 void TmuxSession::Signal(int signal) {
   if (kill(CommandPid(), signal) != 0) throw std::runtime_error("kill failed");
 }

@@ -65,6 +65,8 @@ class TmuxSession {
 
   // Sends signal `signal` to the command (not to the recording shell).
   void Signal(int signal);
+  // Whether the pane has mouse reports asked for, in SGR form ("11"), or none ("00").
+  std::string MouseModes();
   void Resize(int columns, int rows);
 
   // `stty -a` of the pane's terminal just before the command started and just after it

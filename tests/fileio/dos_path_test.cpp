@@ -213,6 +213,50 @@ TEST_F(Resolver, DirectoriesOnTheWayKeepTheirListingsAmongManyOthers) {
   EXPECT_EQ(readings, expected);
 }
 
+// The directories of an absolute path are resolved once and remembered for the run; a
+// remembered one that another program renames away meanwhile is noticed, and the path is
+// resolved afresh: to the directory that now has the name, or to path not found.
+TEST_F(Resolver, ARememberedDirectoryRenamedAwayIsResolvedAfresh) {
+  MakeDir("Game");
+  dir_.WriteFile("Game/a.tn", "x");
+  const std::string name = dir_.Path() + "/GAME/A.TN";
+  EXPECT_EQ(ResolveDosPath(name).hostPath, dir_.File("Game/a.tn"));
+  EXPECT_EQ(ResolveDosPath(name).hostPath, dir_.File("Game/a.tn"));  // from the remembered directory
+
+  ASSERT_EQ(rename(dir_.File("Game").c_str(), dir_.File("Old").c_str()), 0);
+  MakeDir("game");
+  dir_.WriteFile("game/A.TN", "y");
+  EXPECT_EQ(ResolveDosPath(name).hostPath, dir_.File("game/A.TN"));
+  EXPECT_EQ(ReadText("game/A.TN"), "y");
+
+  ASSERT_EQ(rename(dir_.File("game").c_str(), dir_.File("Older").c_str()), 0);
+  EXPECT_EQ(ResolveDosPath(name).error, 3);
+  EXPECT_FALSE(fileio::FileExists(name));
+}
+
+// A directory whose files are looked up one after another is read once, whatever the
+// names' case, while the directories on the way to it are not read at all.
+TEST_F(Resolver, FilesOfOneDirectoryComeFromOneListing) {
+  MakeDir("GAME");
+  for (int i = 0; i < 10; ++i) dir_.WriteFile("GAME/F" + std::to_string(i) + ".TN", "x");
+  fileio::detail::ForgetDirectoryNames();
+  testsupport::StepRecorder recorder;
+  {
+    testsupport::ArmedFileSteps armed(recorder);
+    for (int i = 0; i < 10; ++i) {
+      for (const std::string& file : {"F" + std::to_string(i) + ".TN", "f" + std::to_string(i) + ".tn"}) {
+        const std::string name = dir_.Path() + "/GAME/" + file;
+        EXPECT_TRUE(fileio::FileExists(name)) << name;
+      }
+    }
+  }
+  std::vector<std::string> readings;
+  for (const auto& step : recorder.Steps()) {
+    if (step.step == fileio::FileStep::kReadDirectory) readings.push_back(step.path);
+  }
+  EXPECT_EQ(readings, std::vector<std::string>{dir_.File("GAME")});
+}
+
 TEST_F(Resolver, MissingDirectoryOnTheWayIsPathNotFound) {
   dir_.WriteFile("plain.tn", "x");
   for (const char* name : {"NODIR\\USERFILE.TN", "NODIR\\SUB\\X", "PLAIN.TN\\X", "NODIR\\..\\PLAIN.TN",

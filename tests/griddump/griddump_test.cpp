@@ -3,16 +3,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fileio/exit_codes.h"
+#include "fileio/file_calls.h"
 #include "frame/program_frame.h"
 #include "griddump/griddump.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/maps/map_fixtures.h"
 #include "tests/support/captured_stderr.h"
 #include "tests/support/directory_contents.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace griddump {
@@ -129,6 +132,41 @@ TEST_F(GriddumpTest, ListsAMapOfTwentyNineUnitsWhateverItsName) {
                         "Writing Map \u2500\u00BB OUT.TXT\n\n");
   // Created under the name in capitals, as given; the listing names the map as given.
   EXPECT_EQ(Listing("OUT.TXT"), ExpectedListing("NOTES.TXT", {"ww ", ".. ", "OO ", "[] ", "%% "}, ' '));
+}
+
+// A listing costs the map one open (whose own look gives the size the map test needs),
+// one read and its close; the listing is written in one piece to a temporary file renamed
+// over the output, and nothing is flushed to the disk: a listing is a report, not game
+// data. The directory is read at most once. An existing output is replaced the same way.
+TEST_F(GriddumpTest, AListingReadsTheMapOnceAndWritesTheOutputInOnePass) {
+  dir.WriteFile("VUVIRED.MAP", UniformLevels({2, 3, 1, 99, 200}));
+  for (const bool outputThere : {false, true}) {
+    SCOPED_TRACE(outputThere ? "the output replaced" : "the output made");
+    testsupport::StepRecorder recorder;
+    {
+      testsupport::ArmedFileSteps armed(recorder);
+      ASSERT_EQ(Run({"VUVIRED.MAP", "OUT.TXT"}), 0);
+    }
+    std::map<std::string, int> counts;
+    for (const testsupport::RecordedStep& step : recorder.Steps()) {
+      const bool onMap = step.path.ends_with("VUVIRED.MAP");
+      ++counts[std::string(onMap ? "map " : "") + std::string(fileio::FileStepName(step.step)) +
+               (step.forWriting ? " for writing" : "")];
+    }
+    std::map<std::string, int> expected = {{"map " + std::string(fileio::FileStepName(fileio::FileStep::kOpen)), 1},
+                                           {"map " + std::string(fileio::FileStepName(fileio::FileStep::kSize)), 1},
+                                           {"map " + std::string(fileio::FileStepName(fileio::FileStep::kRead)), 1},
+                                           {"map " + std::string(fileio::FileStepName(fileio::FileStep::kClose)), 1}};
+    for (const auto& [name, count] : counts)
+      if (name.rfind("map ", 0) != 0) expected.emplace(name, count);  // the output's steps, checked below
+    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(counts[std::string(fileio::FileStepName(fileio::FileStep::kSync))], 0);
+    EXPECT_EQ(counts[std::string(fileio::FileStepName(fileio::FileStep::kOpen)) + " for writing"], 1);
+    EXPECT_EQ(counts[std::string(fileio::FileStepName(fileio::FileStep::kWrite))], 1);
+    EXPECT_EQ(counts[std::string(fileio::FileStepName(fileio::FileStep::kRename)) + " for writing"], 1);
+    EXPECT_LE(counts[std::string(fileio::FileStepName(fileio::FileStep::kReadDirectory))], 1);
+    EXPECT_EQ(Listing("OUT.TXT"), ExpectedListing("VUVIRED.MAP", {"ww ", ".. ", "OO ", "[] ", "%% "}, ' '));
+  }
 }
 
 TEST_F(GriddumpTest, ThePrisonsMapOnAPathIsListedInThreeBlocksWhateverItsSize) {

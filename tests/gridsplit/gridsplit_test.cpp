@@ -144,7 +144,7 @@ TEST_F(GridsplitTest, AMapThatCannotBeOpenedIsKeptWithItsErrorNumber) {
   dir.WriteFile("A.MAP", PatternBytes(3750, 1));
   dir.WriteFile("B.MAP", PatternBytes(3750, 2));
   fileio::ResetFileLayerState();
-  testsupport::FailingStep openA(1, fileio::FileStep::kOpen, {EACCES});
+  testsupport::FailingStep openA({fileio::FileStep::kOpen, false, "A.MAP", 1}, {EACCES});
   std::string screen;
   {
     const testsupport::ArmedFileSteps armed(openA);

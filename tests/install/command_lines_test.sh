@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A command line that asks for no work (--help, --version, gridsplit --dry-run) or that is
-# refused (an unknown option) touches no file: the bytes of a game directory with maps
+# A command line that asks for no work (--help, --version, gridsplit --dry-run, tarncheck
+# and tarnhist, which only read: no journal folder is made) or that is refused (an
+# unknown option) touches no file: the bytes of a game directory with maps
 # are the same before and after, and the answer or the usage goes where it should.
 set -euo pipefail
 bin=$1
@@ -45,6 +46,7 @@ done <<'CASES'
 1 err zuverir --bogus
 1 err zuverir LOCAL -q
 0 out tarncheck --version
+0 out tarncheck
 1 err tarncheck --fix
 0 out tarnctl --help
 0 out tarnctl --version
@@ -56,5 +58,11 @@ done <<'CASES'
 0 out tarnworld --version
 1 err tarnworld --bogus .
 1 err tarnworld
+0 out tarnhist --help
+0 out tarnhist
+0 out tarnhist --version
+1 err tarnhist --bogus
+1 err tarnhist --since
+1 err tarnhist undo
 CASES
 echo "command lines touch nothing"

@@ -41,5 +41,8 @@ expect "griddump D" "drive_c "
 expect "griddump a.map b.txt f" "formfeed "
 expect "wardesk TNCONFIG.DAT /n" "/NOVGA "
 expect "wardesk l" "LOCAL "
+expect "tarnhist --s" "--since "
+expect "tarnhist sh" "show "
+expect "tarnhist --since 2026-12-17 u" "undo "
 [ $fail -eq 0 ] && echo "completion completes"
 exit $fail

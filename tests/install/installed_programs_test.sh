@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$root/stage "$cmake" --install "$build" --prefix /usr >/dev/null
 prefix=$root/stage/usr
-for program in wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld; do
+for program in wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not in bin"
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "the man page of $program is not in share/man/man1"
   [ -f "$prefix/share/bash-completion/completions/$program" ] || fail "no completion for $program"

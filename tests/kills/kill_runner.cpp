@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
+#include "fileio/journal.h"
 #include "tools/tarnworld/demo_world.h"
 
 namespace kills {
@@ -113,6 +115,16 @@ double KillRunner::KillDelay(std::size_t step, std::mt19937_64& random) const {
   return std::max(0.0, output - std::pow(3000.0, unit()));
 }
 
+std::string Recover(const std::string& dir) {
+  if (!std::filesystem::exists(std::filesystem::path(dir) / fileio::kJournalFolder)) return {};
+  std::unique_ptr<fileio::Journal> journal;
+  std::string message;
+  if (const int number = fileio::Journal::TryOpen(dir, "kills", {}, journal, message)) {
+    throw std::runtime_error("the start after the kill: error " + std::to_string(number) + " " + message);
+  }
+  return journal->RecoveryLine();
+}
+
 KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
   std::mt19937_64 random(seed);
   const auto pick = [&](std::uint64_t below) { return below == 0 ? 0 : random() % below; };
@@ -154,6 +166,9 @@ KillOutcome KillRunner::RunOnce(std::uint64_t seed) {
     }
   }
 
+  // The next start rolls back a save the kill cut short, before it reads anything: the
+  // files are checked as that leaves them.
+  if (const std::string recovery = Recover(game_->Dir()); !recovery.empty()) outcome.recoveries++;
   randomkeys::GameFiles now = randomkeys::ReadGameFiles(game_->Dir());
   KillDamage damage = history_.Check(now);
   for (std::string& fault : damage.faults) outcome.faults.push_back(std::move(fault));
@@ -180,6 +195,7 @@ KillStats RunKills(KillRunner& runner, std::uint64_t firstSeed, int count) {
     ++stats.kills;
     if (outcome.inSaveStep) ++stats.inSaveStep;
     if (outcome.duringSave) ++stats.duringSave;
+    stats.recoveries += outcome.recoveries;
     stats.temporariesLeft += outcome.temporariesLeft;
     if (outcome.faults.empty()) continue;
     ++stats.faults;

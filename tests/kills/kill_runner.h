@@ -26,6 +26,7 @@ struct KillOutcome {
   int step = 0;                  // the step killed in
   std::vector<std::string> faults;
   int temporariesLeft = 0;       // temporary files the kill left (a later run must remove them)
+  int recoveries = 0;            // 1 when the start after the kill rolled back an unfinished save
 };
 
 struct KillStats {
@@ -33,9 +34,15 @@ struct KillStats {
   int inSaveStep = 0;
   int duringSave = 0;
   int temporariesLeft = 0;
+  int recoveries = 0;
   int faults = 0;  // runs with a fault
   double seconds = 0;
 };
+
+// Opens the journal of `dir` as the next start of a program does, rolling back a save a
+// kill cut short; the line that says so, or empty. Throws std::runtime_error when the
+// start would fail.
+std::string Recover(const std::string& dir);
 
 class KillRunner {
  public:

@@ -1,12 +1,16 @@
 // The loops the kill runs drive: each editor loads something, changes one value between
 // two known values and saves, over and over; the monster editor also adds a monster and
-// erases it again, so the file's level counts move; zuverir saves its settings file and
-// initialises and de-initialises a tournament.
-#include "tests/kills/kill_script.h"
-
+// erases it again, so the file's level counts move; the player editor renames a player
+// and back, and the base editor moves a base and back, saves that reach other files;
+// zuverir saves its settings file and initialises and de-initialises a tournament.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
+
+#include "gamedata/base_record.h"
+#include "tests/kills/kill_script.h"
 
 namespace kills {
 
@@ -34,9 +38,21 @@ void SaveAndDismiss(std::vector<Step>& steps, const std::string& keys, const std
   steps.push_back({" ", notice, true});
 }
 
-KillScript Players() {
+// The handle of player 1: the loop renames him and back.
+std::string FirstHandle(const std::string& dir) {
+  std::ifstream in(dir + "/USERFILE.TN", std::ios::binary);
+  std::vector<char> record(300);
+  in.seekg(300);
+  in.read(record.data(), static_cast<std::streamsize>(record.size()));
+  const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[0]), 20);
+  if (length == 0) throw std::runtime_error("the game has no player 1");
+  return std::string(record.begin() + 1, record.begin() + 1 + static_cast<std::ptrdiff_t>(length));
+}
+
+KillScript Players(const std::string& dir) {
   KillScript script{"players", "wardesk", WardeskMenu()};
   auto& s = script.steps;
+  const std::string handle = FirstHandle(dir);
   s.push_back({"p", "No player has been loaded"});
   s.push_back({kF1, "Enter User #"});
   s.push_back({std::string("1") + kEnter, "Player #1"});
@@ -45,6 +61,12 @@ KillScript Players() {
       s.push_back({"i", "Enter new value for Strength (1..99) ]:"});
       s.push_back({std::string(strength) + kEnter, std::string("Strength   ]: ") + strength});
       SaveAndDismiss(s, kF4, "has been saved to disk!");
+    }
+    // A rename reaches the player's bases, cell, account and squadron in the same save.
+    for (const std::string& name : {std::string("KILLRENAMED"), handle}) {
+      s.push_back({"b", "Enter new Handle"});
+      s.push_back({name + kEnter, "Handle     ]: " + name});
+      SaveAndDismiss(s, kF4, name + " has been saved to disk!");
     }
   }
   return script;
@@ -76,6 +98,11 @@ KillScript Monsters() {
   return script;
 }
 
+// Where a base record keeps its square.
+constexpr std::size_t kBaseXOffset = gamedata::BaseRecord::kBaseX.spec.offset;
+constexpr std::size_t kBaseYOffset = gamedata::BaseRecord::kBaseY.spec.offset;
+constexpr std::size_t kBaseLevelOffset = gamedata::BaseRecord::kBaseMapLevel.spec.offset;
+
 // The first base record with a name: the demo game leaves some empty.
 int FirstNamedBase(const std::string& dir) {
   std::ifstream in(dir + "/BASES.TN", std::ios::binary);
@@ -87,11 +114,43 @@ int FirstNamedBase(const std::string& dir) {
   throw std::runtime_error("the game has no named base");
 }
 
+// The base's own X and one where no other base stands on its row and level: the loop
+// moves the base there and back, a save that takes the players inside along.
+std::pair<int, int> BaseXs(const std::string& dir, int base) {
+  std::ifstream in(dir + "/BASES.TN", std::ios::binary);
+  const std::vector<char> bases((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr std::size_t kSize = 55;
+  const auto at = [&](std::size_t n, std::size_t offset) {
+    return static_cast<unsigned char>(bases[n * kSize + offset]);
+  };
+  const std::size_t me = static_cast<std::size_t>(base);
+  const int x = at(me, kBaseXOffset), y = at(me, kBaseYOffset), level = at(me, kBaseLevelOffset);
+  for (int free = 2; free <= 24; ++free) {
+    bool taken = false;
+    for (std::size_t n = 1; (n + 1) * kSize <= bases.size(); ++n) {
+      if (n != me && at(n, kBaseXOffset) == free && at(n, kBaseYOffset) == y && at(n, kBaseLevelOffset) == level)
+        taken = true;
+    }
+    if (!taken && free != x) return {x, free};
+  }
+  throw std::runtime_error("no free square for the base");
+}
+
 KillScript Bases(const std::string& dir) {
   KillScript script{"bases", "wardesk", WardeskMenu()};
   auto& s = script.steps;
-  const std::string base = std::to_string(FirstNamedBase(dir));
+  const int first = FirstNamedBase(dir);
+  const std::string base = std::to_string(first);
+  const auto [homeX, awayX] = BaseXs(dir, first);
   for (int round = 0; round < kSaveRounds; ++round) {
+    for (const int x : {awayX, homeX}) {
+      s.push_back({"b", "No base has been loaded"});
+      s.push_back({kF1, "Enter the base number to edit  ]:"});
+      s.push_back({base + kEnter, "Base #" + base});
+      s.push_back({"d" + std::to_string(x) + kEnter, "X-Coord   ]: " + std::to_string(x)});
+      s.push_back({kF4, "This base has been saved to disk!", false, true});
+      s.push_back({"\x1b", "Commands Available:"});
+    }
     for (const char* shield : {"42", "43"}) {
       s.push_back({"b", "No base has been loaded"});
       s.push_back({kF1, "Enter the base number to edit  ]:"});
@@ -169,7 +228,7 @@ KillScript Zuverir() {
 }  // namespace
 
 std::vector<KillScript> AllKillScripts(const std::string& dir) {
-  return {Players(), Monsters(), Bases(dir), Maps(), Wasteland(), Zuverir()};
+  return {Players(dir), Monsters(), Bases(dir), Maps(), Wasteland(), Zuverir()};
 }
 
 }  // namespace kills

@@ -74,10 +74,11 @@ KillStats FinishWorker(const Worker& worker) {
 }
 
 void PrintFigures(const std::string& loop, const KillStats& stats) {
-  std::printf("%-10s %5d kills, %4d in a save's step, %4d of them while it worked, %2d temporary files left, "
-              "%d faults, %.1f s\n",
-              loop.c_str(), stats.kills, stats.inSaveStep, stats.duringSave, stats.temporariesLeft, stats.faults,
-              stats.seconds);
+  std::printf(
+      "%-10s %5d kills, %4d in a save's step, %4d of them while it worked, %2d temporary files left, "
+      "%4d unfinished saves rolled back, %d faults, %.1f s\n",
+      loop.c_str(), stats.kills, stats.inSaveStep, stats.duringSave, stats.temporariesLeft, stats.recoveries,
+      stats.faults, stats.seconds);
   std::fflush(stdout);
 }
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         stats.inSaveStep += part.inSaveStep;
         stats.duringSave += part.duringSave;
         stats.temporariesLeft += part.temporariesLeft;
+        stats.recoveries += part.recoveries;
         stats.faults += part.faults;
         stats.seconds = std::max(stats.seconds, part.seconds);
       }
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
       sum.inSaveStep += stats.inSaveStep;
       sum.duringSave += stats.duringSave;
       sum.temporariesLeft += stats.temporariesLeft;
+      sum.recoveries += stats.recoveries;
       sum.faults += stats.faults;
     }
     sum.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -13,7 +13,7 @@
 #include "gamedata/monster_file.h"
 #include "gamedata/monster_record.h"
 #include "tests/support/temp_dir.h"
-#include "wardesk/shell/program_context.h"
+#include "wardesk/context/program_context.h"
 
 namespace monstertest {
 

@@ -199,9 +199,9 @@ TEST_F(PlayerEditorTest, DeletingAMemberLeavesTheSquadron) {
 }
 
 // A bases file too short for its 40 bases: the save of a renamed player has already
-// renamed the prisoner (a whole record) when the bases file fails; the run ends with the
-// read error, the bases file is as it was and the player record not yet written. A delete
-// stops the same way before the slot is blanked.
+// renamed the prisoner when the bases file fails; the run ends with the read error, and
+// the save, one transaction, has changed no file: the prisoner keeps his old name. A
+// delete stops the same way with the slot as it was.
 TEST_F(PlayerEditorTest, RenameOrDeleteFailingPartWayEndsWithTheError) {
   const int n = PlainPlayer();
   const int other = PlainPlayer(1);
@@ -215,8 +215,7 @@ TEST_F(PlayerEditorTest, RenameOrDeleteFailingPartWayEndsWithTheError) {
   const Snapshot before = Files();
 
   EXPECT_EQ(Run(Load(n) + "B \"renamed\" Enter F4"), 100);
-  EXPECT_EQ(Get(Cell(2), gamedata::PrisonRecord::kPrisonerName), "RENAMED");
-  EXPECT_EQ(Files().at("PRISON.TN").size(), before.at("PRISON.TN").size());
+  EXPECT_EQ(Files().at("PRISON.TN"), before.at("PRISON.TN"));
   EXPECT_EQ(Files().at("BASES.TN"), before.at("BASES.TN"));
   EXPECT_EQ(Files().at("USERFILE.TN"), before.at("USERFILE.TN"));
   EXPECT_EQ(backend.RowText(4), "Exitcode  : 100");

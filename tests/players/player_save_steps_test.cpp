@@ -62,12 +62,15 @@ std::vector<std::string> Described(std::vector<testsupport::RecordedStep> steps,
   return lines;
 }
 
-// The save of a changed player needs: for its news line, the news log opened for writing
-// (the open looks at what it opened: only a file is written), its size taken once (the
-// line goes at its end, and a failed write is cut back to it), one write and the close;
-// for the player, whose file the editor holds open, the record's place looked at (does
-// the write lengthen the file?), its old bytes read (to put back if the write fails) and
-// one write. Nothing is opened, read or sized twice.
+// The save of a changed player is one transaction of the journal. Staging its news line
+// needs the news log opened for writing (the open looks at what it opened: only a file is
+// written) and its size taken once (the line goes at its end); the player's record, in the
+// file the editor holds open, needs no step. The commit then looks at each file's DOS
+// attributes (a file read-only the DOS way is refused), reads the record's old bytes
+// (the news line's place is past the end and has none), writes the entry over the
+// rollback journal and syncs it, writes and syncs each file in place, marks the entry
+// done, and copies it, unsynced, into the history. Nothing is opened, read or sized
+// beyond that.
 TEST_F(PlayerEditorTest, ASaveMakesOnlyTheFileStepsItNeeds) {
   const int n = PlainPlayer();
   ASSERT_NE(n, 0);
@@ -79,15 +82,46 @@ TEST_F(PlayerEditorTest, ASaveMakesOnlyTheFileStepsItNeeds) {
               0);
   }
   EXPECT_EQ(Described(recorder.Steps(), dir.Path()), (std::vector<std::string>{
-                                             "open for writing FRONTIER.TN",
-                                             "size FRONTIER.TN",
-                                             "size FRONTIER.TN #2",
-                                             "write FRONTIER.TN",
-                                             "close FRONTIER.TN",
-                                             "size USERFILE.TN",
-                                             "read USERFILE.TN",
-                                             "write USERFILE.TN",
-                                         }));
+                                                         "open for writing FRONTIER.TN",
+                                                         "size FRONTIER.TN",
+                                                         "size FRONTIER.TN #2",
+                                                         "close FRONTIER.TN",
+                                                         "read attributes FRONTIER.TN",
+                                                         "read attributes FRONTIER.TN #2",
+                                                         "read attributes FRONTIER.TN #3",
+                                                         "read attributes FRONTIER.TN #4",
+                                                         "read attributes FRONTIER.TN #5",
+                                                         "read attributes USERFILE.TN",
+                                                         "read attributes USERFILE.TN #2",
+                                                         "read attributes USERFILE.TN #3",
+                                                         "read attributes USERFILE.TN #4",
+                                                         "read attributes USERFILE.TN #5",
+                                                         "open for reading USERFILE.TN",
+                                                         "size USERFILE.TN",
+                                                         "read USERFILE.TN",
+                                                         "close USERFILE.TN",
+                                                         "open for writing CURRENT",
+                                                         "size CURRENT",
+                                                         "write CURRENT",
+                                                         "sync CURRENT",
+                                                         "open for writing FRONTIER.TN #2",
+                                                         "write FRONTIER.TN",
+                                                         "size FRONTIER.TN #3",
+                                                         "sync FRONTIER.TN",
+                                                         "close FRONTIER.TN #2",
+                                                         "open for writing USERFILE.TN",
+                                                         "write USERFILE.TN",
+                                                         "size USERFILE.TN #2",
+                                                         "sync USERFILE.TN",
+                                                         "close USERFILE.TN #2",
+                                                         "write CURRENT #2",
+                                                         "sync CURRENT #2",
+                                                         "close CURRENT",
+                                                         "open for writing 00000001.JNL",
+                                                         "size 00000001.JNL",
+                                                         "write 00000001.JNL",
+                                                         "close 00000001.JNL",
+                                                     }));
   EXPECT_EQ(gamedata::Get(Player(n), gamedata::PlayerRecord::kStrength), 40);
 }
 

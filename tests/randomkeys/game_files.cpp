@@ -8,6 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "fileio/journal.h"
+
 namespace randomkeys {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,9 @@ void SetMode(const fs::path& path, mode_t mode) {
 GameFiles ReadGameFiles(const std::string& dir) {
   GameFiles files;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    // The journal's folder is the programs' own bookkeeping, no game file: the journal's
+    // tests hold it to its rules.
+    if (entry.path().filename() == fileio::kJournalFolder) continue;
     struct stat st {};
     if (::lstat(entry.path().c_str(), &st) != 0) throw std::runtime_error("cannot stat " + entry.path().string());
     FileState state;
@@ -71,6 +76,9 @@ PreparedGame::PreparedGame(std::string dir, const std::function<void(const std::
 }
 
 void PreparedGame::Restore(const GameFiles& now) const {
+  // The game as prepared has no journal: one left behind would roll its last entry back
+  // over the restored files at the next start.
+  fs::remove_all(fs::path(dir_) / fileio::kJournalFolder);
   for (const auto& [name, state] : now) {
     if (!files_.contains(name)) fs::remove_all(fs::path(dir_) / name);
   }

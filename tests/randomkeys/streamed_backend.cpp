@@ -23,10 +23,11 @@ std::optional<console::InputEvent> StreamedBackend::ReadInput(bool wait) {
       AddKey(key);
     }
   }
+  // A key comes through ReadKey, which counts it.
   std::optional<console::InputEvent> event = ScriptedBackend::ReadInput(wait);
-  if (event) {
+  if (event && std::holds_alternative<console::MouseEvent>(*event)) {
     ++taken_;
-    if (std::holds_alternative<console::MouseEvent>(*event)) ++mouseTaken_;
+    ++mouseTaken_;
   }
   return event;
 }

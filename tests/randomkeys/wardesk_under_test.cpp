@@ -215,6 +215,8 @@ ProgramUnderTest EditorProgram(std::string name) {
   ProgramUnderTest program;
   program.name = std::move(name);
   program.run = [](console::Console& con) { return wardesk::RunEditor(con, {}); };
+  // Clicks on menu items and field rows, and the wheel, go in among the keys.
+  program.mousePercent = 15;
   program.checks = {{"a normal end is exit code 0", NormalEndIsExitCodeZero}};
   return program;
 }

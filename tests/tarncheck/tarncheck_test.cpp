@@ -26,6 +26,7 @@
 #include "tarncheck/tarncheck.h"
 #include "tests/gridsplit/captured_output.h"
 #include "tests/support/captured_stderr.h"
+#include "tests/support/file_steps.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 
@@ -166,6 +167,37 @@ TEST_F(TarncheckTest, TheImageHoldsTheJudgedFilesByTheirUpperCaseNames) {
   EXPECT_TRUE(image.at("BASE9LG.TN").empty());
   for (const char* unread : {"NOTES.TXT", "README.MARKDOWN", "OLDMAPS", "TNCONFIG.DAT", "FAME.DAT", "SUPPLY.TN"}) {
     EXPECT_EQ(image.count(unread), 0u) << unread;
+  }
+}
+
+// The directory is listed once and each file it reads costs what reading it at all
+// costs: one open, whose own look gives the size, a read and the one that finds the end
+// (as cat reads), and one close. Nothing is looked at twice, and nothing is written.
+TEST_F(TarncheckTest, EachFileReadCostsOneOpenOneLookOneReadAndOneClose) {
+  testsupport::StepRecorder recorder;
+  {
+    testsupport::ArmedFileSteps armed(recorder);
+    EXPECT_FALSE(ReadGameImage(game.Path() + "/").empty());
+  }
+  std::map<std::string, std::map<fileio::FileStep, int>> perFile;
+  int listings = 0;
+  for (const testsupport::RecordedStep& step : recorder.Steps()) {
+    if (step.step == fileio::FileStep::kReadDirectory) {
+      ++listings;
+    } else {
+      ++perFile[step.path][step.step];
+    }
+    EXPECT_FALSE(step.forWriting) << testsupport::Describe(step);
+  }
+  EXPECT_EQ(listings, 1);
+  EXPECT_GE(perFile.size(), 30u);
+  for (const auto& [path, steps] : perFile) {
+    std::map<fileio::FileStep, int> seen = steps;
+    EXPECT_LE(seen[fileio::FileStep::kRead], 2) << path;  // none for a file judged by its presence
+    seen.erase(fileio::FileStep::kRead);
+    const std::map<fileio::FileStep, int> once = {
+        {fileio::FileStep::kOpen, 1}, {fileio::FileStep::kSize, 1}, {fileio::FileStep::kClose, 1}};
+    EXPECT_EQ(seen, once) << path;
   }
 }
 

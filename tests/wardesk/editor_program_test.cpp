@@ -210,10 +210,11 @@ TEST_F(EditorProgramTest, MissingShipRecordIsRunTimeError2) {
   EXPECT_FALSE(dir.Exists("SHIP.TN"));
 }
 
-// Every file of the game directory, name and bytes.
+// Every file of the game directory, name and bytes (the journal's folder is no game file).
 std::map<std::string, std::vector<std::uint8_t>> Snapshot(const testsupport::TempDir& dir) {
   std::map<std::string, std::vector<std::uint8_t>> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    if (entry.is_directory()) continue;
     files[entry.path().filename().string()] = dir.ReadFile(entry.path().filename().string());
   }
   return files;

@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/program_journal.h"
 #include "gamedata/base_files.h"
 #include "wardesk/toolkit/toolkit.h"
 
@@ -60,12 +61,15 @@ bool SaveBase(BaseSession& session) {
     return false;
   }
   const int n = *session.number;
+  // The base, the players it moves and its new data file: one save.
+  fileio::SaveCommand save("Save base " + std::to_string(n) + " (" + Get(base, BaseRecord::kBaseName) + ")");
   session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] Modified ");
   const BaseRecord onDisk = *session.ReadBase(n);
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
   gamedata::MovePlayersWithBase(session.GamePath(), onDisk, base);
   const std::string dataFile = BaseFile(session, gamedata::BaseDataFileName(n));
   if (!fileio::FileExists(dataFile)) gamedata::CreateBaseDataFile(session.GamePath(), n);
+  save.Commit();
   ui.dataChanged = false;
   ShowConfirmation(ui, 20, "This base has been saved to disk! ");
   return true;
@@ -79,42 +83,75 @@ void AskToSaveBase(BaseSession& session, bool fromCreate) {
   if (yes) SaveBase(session);
 }
 
+namespace {
+
+constexpr RosterPages kBaseRosterPages{7, kRosterPageLines, 21};
+
+void StartBaseRosterPage(UiState& ui) {
+  console::Console& con = ui.con;
+  DotDataPanel(ui, 17);
+  con.TextColor(console::kWhite);
+  con.GotoXY(36, 5);
+  con.Write("(Base Name)");
+  con.GotoXY(55, 5);
+  con.Write("(Owner Name)");
+}
+
+bool DrawListedBase(BaseSession& session, int n, int row) {
+  const BaseRecord base = *session.ReadBase(n);
+  if (!gamedata::BaseExists(base)) return false;
+  DrawRosterLine(session.ui, row, n, base);
+  return true;
+}
+
+// Loads base n when it exists; false leaves the session as it was.
+bool TakeBase(BaseSession& session, int n) {
+  const std::optional<BaseRecord> base = session.ReadBase(n);
+  if (!base || !gamedata::BaseExists(*base)) return false;
+  session.record = *base;
+  session.number = n;
+  return true;
+}
+
+// The base whose name holds `part`; several are listed to pick from.
+NamePick FindBaseNamed(BaseSession& session, std::string_view part) {
+  const RecordRange bases{gamedata::kFirstBase, std::min<int>(gamedata::kLastBase, session.LastBaseInFile())};
+  const auto matches = [&](int n) {
+    const std::optional<BaseRecord> base = session.ReadBase(n);
+    return base && gamedata::BaseExists(*base) && NameHolds(Get(*base, BaseRecord::kBaseName), part);
+  };
+  return PickByName(
+      session.ui, kBaseRosterPages, bases, matches, [&] { StartBaseRosterPage(session.ui); },
+      [&](int n, int row) { return DrawListedBase(session, n, row); });
+}
+
+}  // namespace
+
 void LoadBase(BaseSession& session) {
   UiState& ui = session.ui;
   if (ui.dataChanged) AskToSaveBase(session, false);
-  std::uint8_t n = 0;
-  const EntryOutcome outcome = EnterByte(
-      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", 0}, n);
+  const auto byName = [&](const std::string& name) {
+    const NamePick pick = FindBaseNamed(session, name);
+    if (pick.picked) TakeBase(session, *pick.picked);
+    return pick.matches > 0;
+  };
+  const NumberOrName entry = EnterNumberOrName(
+      ui, {gamedata::kFirstBase, gamedata::kLastBase, "Enter the base number to edit ", "Base Number", 0}, byName);
   ui.dataChanged = false;
-  if (outcome != EntryOutcome::kAccepted) return;
-  const std::optional<BaseRecord> base = session.ReadBase(n);
-  if (!base || !gamedata::BaseExists(*base)) {
-    ShowNotice(ui, "That base does not exist.", 0);
-    return;
-  }
-  session.record = *base;
-  session.number = n;
+  if (entry.byName || entry.number.outcome != EntryOutcome::kAccepted) return;
+  // The value's low byte, as the number entry stores it.
+  if (!TakeBase(session, entry.number.value & 0xFF)) ShowNotice(ui, "That base does not exist.", 0);
 }
 
 void ShowBaseRoster(BaseSession& session) {
-  UiState& ui = session.ui;
-  console::Console& con = ui.con;
   const RecordRange listed{gamedata::kFirstBase, std::min(kRosterLastBase, session.LastBaseInFile())};
-  const auto startPage = [&] {
-    DotDataPanel(ui, 17);
-    con.TextColor(console::kWhite);
-    con.GotoXY(36, 5);
-    con.Write("(Base Name)");
-    con.GotoXY(55, 5);
-    con.Write("(Owner Name)");
-  };
-  const auto drawLine = [&](int n, int row) {
-    const BaseRecord base = *session.ReadBase(n);
-    if (!gamedata::BaseExists(base)) return false;
-    DrawRosterLine(ui, row, n, base);
-    return true;
-  };
-  ShowPagedRoster(ui, {7, kRosterPageLines, 21}, listed, startPage, drawLine);
+  const std::optional<int> picked =
+      ShowPagedRoster(session.ui, kBaseRosterPages, listed, [&] { StartBaseRosterPage(session.ui); },
+                      [&](int n, int row) { return DrawListedBase(session, n, row); });
+  if (!picked) return;
+  if (session.ui.dataChanged) AskToSaveBase(session, false);
+  session.ui.dataChanged = false;
+  TakeBase(session, *picked);
 }
 
 void EraseBase(BaseSession& session) {
@@ -131,12 +168,14 @@ void EraseBase(BaseSession& session) {
   // put out where the base stands there.
   const int n = *session.number;
   BaseRecord base = *session.ReadBase(n);
+  fileio::SaveCommand save("Delete base " + std::to_string(n) + " (" + Get(base, BaseRecord::kBaseName) + ")");
   session.ctx.LogNews('N', "Base [" + Get(base, BaseRecord::kBaseName) + "] deleted!");
   gamedata::EvictPlayersFromBase(session.GamePath(), base);
   gamedata::EraseBaseRecord(base);
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), base);
   fileio::EraseIfPresent(BaseFile(session, gamedata::BaseLogFileName(n)));
   fileio::EraseIfPresent(BaseFile(session, gamedata::BaseDataFileName(n)));
+  save.Commit();
   session.number.reset();
   ui.dataChanged = false;
   ShowConfirmation(ui, 22, "This base has been deleted! ");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/configuration.h"
+#include "fileio/program_journal.h"
 #include "gamedata/news_log.h"
 #include "gamedata/ship_record.h"
 #include "maps/map_level.h"
@@ -23,6 +24,7 @@ struct ProgramContext {
   UiState ui;
   std::vector<std::string> args;  // the command-line parameters, drive options removed
   common::Configuration config;
+  fileio::ProgramJournal journal;  // of the game directory, open from the configuration on
   gamedata::ShipRecord ship;
   gamedata::ShipRecord shipAsLoaded;  // written back only when `ship` differs from it
   std::optional<gamedata::NewsLog> news;  // open once the log's records are counted

@@ -7,6 +7,7 @@
 #include "wardesk/mapedit/terrain_keys.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/key_codes.h"
+#include "wardesk/toolkit/mouse_input.h"
 #include "wardesk/toolkit/panels.h"
 
 namespace wardesk {
@@ -18,6 +19,9 @@ std::string EditingKeys() {
   return "ABCDEFGHIJKLMNOPQ12346789" +
          KeySet({kEsc, kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn});
 }
+
+constexpr ClickArea kWindowArea{kWindowLeft, kWindowLeft + kWindowColumns * kWindowCellWidth - 1, kWindowTop,
+                                kWindowTop + kWindowRows - 1};
 
 bool IsDigitKey(std::uint8_t key) { return key >= '1' && key <= '9'; }
 bool IsTerrainKey(std::uint8_t key) { return key >= 'A' && key <= 'P'; }
@@ -39,7 +43,12 @@ void EditMap(MapSession& session) {
   for (;;) {
     const MapCell cell = CellAt(session, cursor);
     ShowCompass(ui, cell.x, cell.y, session.level);
-    const std::uint8_t key = ReadCommandKey(ui, allowed);
+    const CommandInput input = ReadCommandInput(ui, allowed, kWindowArea);
+    if (input.clicked) {
+      PlaceMapCursor(session, cursor, input.column, input.row);
+      continue;
+    }
+    const std::uint8_t key = input.code;
     if (key == 'Q' || key == keys::kEsc) break;
     if (IsDigitKey(key)) {
       MoveMapCursor(session, cursor, key);

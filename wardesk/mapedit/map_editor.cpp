@@ -66,7 +66,11 @@ void EditMaps(ProgramContext& ctx) {
   EnterEditor(session);
   using namespace keys;
   const std::string allowed = KeySet({kF1, kF2, kF3, kF4, kF5, kF6, kEsc}) + "+-";
-  while (RunCommand(session, ReadCommandKey(ui, allowed))) {
+  for (;;) {
+    ShowMapName(session);
+    const std::uint8_t key = ReadCommandKey(ui, allowed);
+    HideMapName(session);
+    if (!RunCommand(session, key)) break;
   }
   DrawDataPanel(ui, kMapPanelRows);
   ClearPromptRows(ui);

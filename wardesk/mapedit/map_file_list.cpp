@@ -87,7 +87,13 @@ std::optional<std::string> ReadTypedName(MapSession& session, const MapPages& pa
   const std::string typed = UpperCase(TrimBlanks(con.ReadLine(kTypedNameLength)));
   SetCursorVisible(ui, false);
   std::optional<std::string> chosen;
-  if (std::find(pages.all.begin(), pages.all.end(), typed) != pages.all.end()) {
+  const auto listed = [&](const std::string& name) {
+    return std::find(pages.all.begin(), pages.all.end(), name) != pages.all.end();
+  };
+  // A name typed without its extension is a ".MAP" file's when no listed file has it bare.
+  if (!typed.empty() && typed.find('.') == std::string::npos && !listed(typed) && listed(typed + ".MAP")) {
+    chosen = typed + ".MAP";
+  } else if (listed(typed)) {
     chosen = typed;
   } else if (!typed.empty()) {
     ShowNotice(ui, typed + " is not a map file of this directory!", kMapPromptRow);

@@ -23,12 +23,28 @@ constexpr std::array<MenuPanelItem, 8> kMapMenu = {{
     {"ESC", "Quit", 14, 14, MenuShown::kAlways},
 }};
 
+constexpr int kMapNameRow = 21;
+constexpr std::size_t kMapNameWidth = 18;  // "Map: " and the name within columns 3 to 25
+
 }  // namespace
 
 void DrawMapMenu(MapSession& session) {
   DotMenuPanel(session.ui, kMapPanelRows);
   DrawMenuPanelItems(session.ui, kMapMenu, session.Loaded());
 }
+
+void ShowMapName(MapSession& session) {
+  if (session.Loaded()) {
+    console::Console& con = session.ui.con;
+    con.GotoXY(3, kMapNameRow);
+    con.TextColor(console::kLightGreen);
+    con.Write("Map: ");
+    con.TextColor(console::kWhite);
+    con.Write(session.mapName.substr(0, kMapNameWidth));
+  }
+}
+
+void HideMapName(MapSession& session) { DotMenuRows(session, kMapNameRow, kMapNameRow); }
 
 void WritePanelLines(MapSession& session, int column, int firstRow, int colour,
                      std::initializer_list<std::string_view> lines) {

@@ -13,6 +13,12 @@ namespace wardesk {
 // Dots the left panel and writes the menu.
 void DrawMapMenu(MapSession& session);
 
+// The loaded map's name on the menu panel's last row, which the menu leaves dotted (the
+// header's free cells carry the compass); shown while the menu waits for a command.
+void ShowMapName(MapSession& session);
+// Dots that row again, as the commands' screens expect it.
+void HideMapName(MapSession& session);
+
 // Writes `lines` in `colour` at `column`, one a row from `firstRow`.
 void WritePanelLines(MapSession& session, int column, int firstRow, int colour,
                      std::initializer_list<std::string_view> lines);

@@ -5,6 +5,7 @@
 #include "console/colours.h"
 #include "fileio/file_ops.h"
 #include "fileio/on_disk_spelling.h"
+#include "fileio/program_journal.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "maps/map_file.h"
@@ -111,6 +112,15 @@ int WriteLevel(MapSession& session, const std::string& target) {
   return 0;
 }
 
+// The level and its news line, one save: the map is written in place where it differs.
+// 0 or the error number of the step that failed, with no file changed.
+int WriteLevelAndNews(MapSession& session, const std::string& target) {
+  fileio::SaveCommand save("Save level " + std::to_string(session.level) + " of " + target);
+  if (int error = WriteLevel(session, target)) return error;
+  session.ctx.LogNews('N', "Map [" + target + "] modified and saved to disk");
+  return save.TryCommit();
+}
+
 // True when the target is there, its size can be taken, and it fails the map test: a
 // level written into a monster or player file would corrupt it. A target that cannot be
 // sized is left to the save, which reports the failed step.
@@ -171,10 +181,9 @@ void SaveMap(MapSession& session, std::string name) {
   DotMenuRows(session, 16, 21);
   if (IsOtherKindOfFile(session.ctx.GamePath(), target)) {
     ShowNotice(ui, target + " is not a map file; nothing was saved!", kMapPromptRow);
-  } else if (int error = WriteLevel(session, target)) {
+  } else if (int error = WriteLevelAndNews(session, target)) {
     ShowNotice(ui, "Map " + target + " could not be saved (error " + std::to_string(error) + ")!", kMapPromptRow);
   } else {
-    session.ctx.LogNews('N', "Map [" + target + "] modified and saved to disk");
     ui.dataChanged = false;
     ShowSaved(session);
   }

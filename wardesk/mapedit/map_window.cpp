@@ -67,6 +67,12 @@ void DrawMapCell(MapSession& session, WindowSpot spot, bool highlighted) {
   WriteCell(session, spot, highlighted ? colour + console::kBlink : colour);
 }
 
+void PlaceMapCursor(MapSession& session, WindowSpot& cursor, int column, int row) {
+  DrawMapCell(session, cursor, false);
+  cursor = {(column - kWindowLeft) / kWindowCellWidth, row - kWindowTop};
+  DrawMapCell(session, cursor, true);
+}
+
 void MoveMapCursor(MapSession& session, WindowSpot& cursor, std::uint8_t digit) {
   DrawMapCell(session, cursor, false);
   for (const Step& step : kCursorSteps) {

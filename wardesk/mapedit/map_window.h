@@ -38,6 +38,13 @@ MapCell CellAt(const MapSession& session, WindowSpot spot);
 // allows; only the cells that change are drawn.
 void MoveMapCursor(MapSession& session, WindowSpot& cursor, std::uint8_t digit);
 
+// Moves the cursor to the window cell under screen cell (column, row), which lies in
+// the window: the mouse's way to what the digits do step by step.
+void PlaceMapCursor(MapSession& session, WindowSpot& cursor, int column, int row);
+
+// The window's cells on the screen, for clicks.
+inline constexpr int kWindowCellWidth = 3;
+
 // Shows one of eight fixed parts of the map for a cursor-pad key and puts the cursor in
 // the middle of the window.
 void JumpMapWindow(MapSession& session, WindowSpot& cursor, std::uint8_t key);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "fileio/program_journal.h"
 #include "gamedata/record_io.h"
 #include "wardesk/monsters/monster_records.h"
 #include "wardesk/toolkit/command_key.h"
@@ -56,13 +57,17 @@ bool ConfirmErase(UiState& ui) {
 
 void LoadMonster(MonsterSession& session) {
   UiState& ui = session.ui;
-  std::uint16_t n = 0;
-  const EntryOutcome outcome =
-      EnterWord(ui, {1, gamedata::kLastMonsterRecord, "Enter the monster # to load (1..300)", "Loading Monster",
-                     0},
-                n);
+  const auto byName = [&](const std::string& name) {
+    const NamePick pick = FindMonsterNamed(session, name);
+    if (pick.picked) MakeLoaded(session, *pick.picked, ReadMonster(session, *pick.picked));
+    return pick.matches > 0;
+  };
+  const NumberOrName entry = EnterNumberOrName(
+      ui, {1, gamedata::kLastMonsterRecord, "Enter the monster # to load (1..300)", "Loading Monster", 0}, byName);
   ui.dataChanged = false;
-  if (outcome != EntryOutcome::kAccepted) return;
+  if (entry.byName || entry.number.outcome != EntryOutcome::kAccepted) return;
+  // The value's low 16 bits, as the number entry stores them.
+  const int n = entry.number.value & 0xFFFF;
   const MonsterRecord monster = ReadMonster(session, n);
   if (gamedata::IsEmptyMonsterSlot(monster)) {
     ShowNotice(ui, "There is no monster at that record number", 0);
@@ -114,10 +119,12 @@ void SaveMonster(MonsterSession& session) {
     ShowNotice(ui, "The monster name must be longer than 0 characters.", 0);
     return;
   }
+  fileio::SaveCommand save("Save monster " + std::to_string(*session.number) + " (" + name + ")");
   session.ctx.LogNews('N', "Monster [" + name + "] modified and saved to disk");
   gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(*session.number), session.record);
   // A new monster counts in the file's header from its first save on.
   if (session.pendingAdd) gamedata::WriteLevelCounts(session.file, session.counts);
+  save.Commit();
   ui.dataChanged = false;
   session.pendingAdd = false;
   ShowNotice(ui, "The " + name + " has been saved to disk!", 0);
@@ -140,6 +147,7 @@ void EraseMonster(MonsterSession& session) {
     ShowNotice(ui, "There must be at least 1 monster per map level.", 0);
     return;
   }
+  fileio::SaveCommand save("Delete monster " + std::to_string(n) + " (" + session.Name() + ")");
   session.ctx.LogNews('N', "Monster [" + session.Name() + "] deleted!");
   ClearNamedFields(session.record, 0);
   // The file never shows an empty record inside a level's counted range, not even
@@ -158,6 +166,7 @@ void EraseMonster(MonsterSession& session) {
   } else {
     gamedata::WriteRecord(session.file, static_cast<std::uint32_t>(n), session.record);
   }
+  save.Commit();
   // A new monster erased before its first save was the level's last: its slot is back.
   session.pendingAdd = false;
   session.number.reset();

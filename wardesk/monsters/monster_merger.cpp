@@ -102,6 +102,7 @@ void MonsterMerger(MonsterSession& session) {
   MergeLevels(session, second->file, sourceCounts, result);
   result.image.PutLevelCounts(result.counts);
   // Each file appears whole or not at all: a failing write leaves any old one as it was.
+  // Both files are made anew by each merger: replaced whole, outside the journal.
   fileio::ReplaceFileAtomically(session.GamePath() + std::string(kMergeLogName), LogBytes(result.log));
   fileio::ReplaceFileAtomically(session.GamePath() + std::string(kMergedFileName), result.image.Bytes());
 

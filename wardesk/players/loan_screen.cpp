@@ -5,12 +5,13 @@
 
 #include "common/name_tables.h"
 #include "console/colours.h"
+#include "fileio/program_journal.h"
 #include "gamedata/bank_account.h"
 #include "gamedata/bank_lookup.h"
 #include "gamedata/record_io.h"
 #include "wardesk/players/account_screens.h"
-#include "wardesk/players/screen_parts.h"
 #include "wardesk/players/player_commands.h"
+#include "wardesk/players/screen_parts.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -100,8 +101,12 @@ void LoanScreen(PlayerSession& session) {
 
   Set(account, BankAccount::kAccountFlag, 0);
   Set(session.record, gamedata::PlayerRecord::kLoans, Get(account, BankAccount::kLoanAmount));
+  // The account and the player's save that follows it are one save; a save the player
+  // refuses (a field left empty) leaves the account's own.
+  fileio::SaveCommand save("Save the loan of " + handle);
   gamedata::StoreAccount(session.GamePath(), account, slot, handle);
   if (!SameLoanValues(account, opened)) SavePlayer(session);
+  save.Commit();
 }
 
 }  // namespace wardesk

@@ -6,6 +6,7 @@
 #include "common/name_tables.h"
 #include "console/colours.h"
 #include "fileio/file_ops.h"
+#include "fileio/program_journal.h"
 #include "gamedata/base_record.h"
 #include "gamedata/handle_rename.h"
 #include "gamedata/prison_record.h"
@@ -76,66 +77,98 @@ bool SavePlayer(PlayerSession& session) {
     return false;
   }
   const std::string handle = session.Handle();
+  // The news line, the companion files and the record: one save, all of it or none.
+  fileio::SaveCommand save("Save player " + std::to_string(*session.number) + " (" + handle + ")");
   session.ctx.LogNews('N', "Player [" + handle + "] modified and saved to disk");
   CarryIntoOtherFiles(session);
   WritePlayer(session, *session.number, player);
+  save.Commit();
   session.onDisk = {.handle = handle};
   ui.dataChanged = false;
   ShowNotice(ui, handle + " has been saved to disk!", 0);
   return true;
 }
 
+namespace {
+
+// Where the roster's lines go, on the 25-row and the 50-row screen.
+RosterPages PlayerRosterPages(const UiState& ui) {
+  return {ui.tallScreen ? 8 : 7, ui.tallScreen ? 35 : 13, ui.tallScreen ? 44 : 21};
+}
+
+void StartPlayerRosterPage(UiState& ui) {
+  console::Console& con = ui.con;
+  const int headRow = ui.tallScreen ? 6 : 5;
+  DotDataPanel(ui, 0);
+  con.TextColor(console::kLightGreen);
+  con.GotoXY(36, headRow);
+  con.Write("(Real Name)");
+  con.GotoXY(55, headRow);
+  con.Write("(Handle Name)");
+}
+
+bool DrawListedPlayer(PlayerSession& session, int n, int row) {
+  const PlayerRecord player = ReadPlayer(session, n);
+  if (gamedata::IsFreeSlot(player)) return false;
+  DrawRosterLine(session.ui, row, n, player);
+  return true;
+}
+
+// The player whose handle or real name holds `part`; several are listed to pick from.
+NamePick FindPlayerNamed(PlayerSession& session, std::string_view part) {
+  const RecordRange slots{gamedata::kFirstPlayer, std::min(gamedata::kLastPlayer, RecordsInFile(session) - 1)};
+  const auto matches = [&](int n) {
+    const PlayerRecord player = ReadPlayer(session, n);
+    return !gamedata::IsFreeSlot(player) && (NameHolds(gamedata::Get(player, PlayerRecord::kHandle), part) ||
+                                             NameHolds(gamedata::Get(player, PlayerRecord::kRealName), part));
+  };
+  return PickByName(
+      session.ui, PlayerRosterPages(session.ui), slots, matches, [&] { StartPlayerRosterPage(session.ui); },
+      [&](int n, int row) { return DrawListedPlayer(session, n, row); });
+}
+
+// Loads player n when his slot holds one; false leaves the session as it was.
+bool TakePlayer(PlayerSession& session, int n) {
+  const PlayerRecord player = ReadPlayer(session, n);
+  if (gamedata::IsFreeSlot(player)) return false;
+  session.record = player;
+  session.number = n;
+  session.onDisk = {.handle = session.Handle()};
+  return true;
+}
+
+}  // namespace
+
 void LoadPlayer(PlayerSession& session) {
   UiState& ui = session.ui;
   OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ",
               [&] { SavePlayer(session); });
-  const PlayerRecord remembered = session.record;
-  const std::optional<int> rememberedNumber = session.number;
-  const PlayerSession::OnDisk rememberedOnDisk = session.onDisk;
 
   const RecordNumberEntry entry = ReadRecordNumber(
       ui, {.column = 3, .row = ui.tallScreen ? 22 : 24, .prompt = "Enter User # ]: ",
            .maxLength = 3, .low = gamedata::kFirstPlayer, .high = gamedata::kLastPlayer});
-  if (entry.kind == RecordNumberEntry::Kind::kNumber) {
-    session.record = ReadPlayer(session, entry.number);
-    if (!gamedata::IsFreeSlot(session.record)) {
-      session.number = entry.number;
-      session.onDisk = {.handle = session.Handle()};
-      return;
-    }
+  if (entry.kind == RecordNumberEntry::Kind::kNumber && TakePlayer(session, entry.number)) return;
+  if (!entry.name.empty()) {
+    const NamePick pick = FindPlayerNamed(session, entry.name);
+    if (pick.picked && TakePlayer(session, *pick.picked)) return;
+    // Several matched and none was picked: the list is left with nothing loaded anew.
+    if (pick.matches > 1) return;
   }
   ShowNotice(ui, entry.kind == RecordNumberEntry::Kind::kAboveRange ? "Invalid entry for user!"
                                                                     : "There is no user at that record number!",
              0);
-  session.record = remembered;
-  session.number = rememberedNumber;
-  session.onDisk = rememberedOnDisk;
 }
 
 void ShowRoster(PlayerSession& session) {
   UiState& ui = session.ui;
-  console::Console& con = ui.con;
-  const int headRow = ui.tallScreen ? 6 : 5;
-  const int firstRow = ui.tallScreen ? 8 : 7;
-  const int pageLines = ui.tallScreen ? 35 : 13;
-  const int pauseRow = ui.tallScreen ? 44 : 21;
   const int scanEnd = std::min(kRosterLastRecord, RecordsInFile(session) - 1);
-
-  const auto startPage = [&] {
-    DotDataPanel(ui, 0);
-    con.TextColor(console::kLightGreen);
-    con.GotoXY(36, headRow);
-    con.Write("(Real Name)");
-    con.GotoXY(55, headRow);
-    con.Write("(Handle Name)");
-  };
-  const auto drawLine = [&](int n, int row) {
-    const PlayerRecord player = ReadPlayer(session, n);
-    if (gamedata::IsFreeSlot(player)) return false;
-    DrawRosterLine(ui, row, n, player);
-    return true;
-  };
-  ShowPagedRoster(ui, {firstRow, pageLines, pauseRow}, {gamedata::kFirstPlayer, scanEnd}, startPage, drawLine);
+  const std::optional<int> picked =
+      ShowPagedRoster(ui, PlayerRosterPages(ui), {gamedata::kFirstPlayer, scanEnd}, [&] { StartPlayerRosterPage(ui); },
+                      [&](int n, int row) { return DrawListedPlayer(session, n, row); });
+  if (!picked) return;
+  OfferToSave(ui, "The current user has not been saved!  Save first? (Y/N) ]: ",
+              [&] { SavePlayer(session); });
+  TakePlayer(session, *picked);
 }
 
 void MakeNewPlayer(PlayerSession& session) {
@@ -152,6 +185,7 @@ void MakeNewPlayer(PlayerSession& session) {
 }
 
 void DisbandSquadron(PlayerSession& session, int squadron) {
+  fileio::SaveCommand save("Disband squadron " + std::to_string(squadron));
   // The members leave before the squadron record is emptied: a program stopped between
   // the two leaves no player in an empty squadron.
   gamedata::ReleaseSquadronMembers(session.GamePath(), squadron, *session.number, *session.ctx.news);
@@ -171,6 +205,7 @@ void DisbandSquadron(PlayerSession& session, int squadron) {
   gamedata::Set(record, gamedata::SquadronRecord::kLeaderName, "");
   gamedata::WriteRecord(file, static_cast<std::uint32_t>(squadron), record);
   file.Close();
+  save.Commit();
 }
 
 void DeletePlayer(PlayerSession& session) {
@@ -181,6 +216,7 @@ void DeletePlayer(PlayerSession& session) {
   }
   const std::string handle = session.Handle();
   const int squadron = gamedata::Get(session.record, PlayerRecord::kSquadron);
+  fileio::SaveCommand save("Delete player " + std::to_string(*session.number) + " (" + handle + ")");
   // The cells and bases are his under his handle on disk: a handle typed since, and not
   // saved, names someone else's or no one's; a player never saved has none.
   gamedata::RenamePrisoner(session.GamePath(), session.onDisk.handle, "");
@@ -193,6 +229,7 @@ void DeletePlayer(PlayerSession& session) {
     DisbandSquadron(session, squadron - gamedata::kSquadronLeaderOffset);
   }
   session.ctx.LogNews('N', "Player [" + handle + "] deleted!");
+  save.Commit();
   gamedata::ClearPlayerRecord(session.record);
   ui.dataChanged = false;
   session.Unload();

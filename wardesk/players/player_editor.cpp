@@ -9,6 +9,7 @@
 #include "wardesk/players/item_screens.h"
 #include "wardesk/players/player_commands.h"
 #include "wardesk/players/player_fields.h"
+#include "wardesk/toolkit/keys_help.h"
 #include "wardesk/toolkit/toolkit.h"
 
 namespace wardesk {
@@ -34,6 +35,8 @@ constexpr std::array<MenuPanelItem, 14> kPlayerMenu = {{
     {"ESC", "Quit", 11, 9, MenuShown::kWithoutRecord},
 }};
 
+constexpr int kKeysHelpRow = 23;  // two rows below the last menu item on the 50-row screen
+
 void DrawPlayerPanel(PlayerSession& session) {
   UiState& ui = session.ui;
   console::Console& con = ui.con;
@@ -57,6 +60,20 @@ void DrawEditor(PlayerSession& session) {
   DrawEditorHeader(ui, static_cast<int>(EditorKind::kPlayer));
   DotMenuPanel(ui, 0);
   DrawMenuPanelItems(ui, kPlayerMenu, session.Loaded());
+  // The 50-row panel has room below the menu for the keys that it does not list.
+  if (ui.tallScreen) {
+    if (session.Loaded()) {
+      DrawKeysHelp(ui, kKeysHelpRow, {{"A-Z,0-9", "change the field"},
+                                      {"+,-", "next, previous"},
+                                      {"Click", "an item or a row"},
+                                      {"Wheel", "as + and -"},
+                                      {"F2 list", "Up,Down,Enter"}});
+    } else {
+      DrawKeysHelp(ui, kKeysHelpRow, {{"F1", "number or a name"},
+                                      {"F2 list", "Up,Down,Enter"},
+                                      {"Click", "an item"}});
+    }
+  }
   DrawPlayerPanel(session);
 }
 

@@ -25,7 +25,45 @@ SquadronRecord ReadSquadron(const fileio::RecordFile& file, int n) {
   return gamedata::ReadRecord<SquadronRecord>(file, static_cast<std::uint32_t>(n));
 }
 
-void DrawSquadrons(UiState& ui, const fileio::RecordFile& file) {
+// The players in squadron n, its leader among them, as the player file has them on disk.
+int MembersOf(const PlayerSession& session, int n) {
+  int members = 0;
+  for (std::uint32_t slot = gamedata::kFirstPlayer; slot < session.file.Count(); ++slot) {
+    const int byte = Get(gamedata::ReadRecord<P>(session.file, slot), P::kSquadron);
+    if (byte == n || byte == n + gamedata::kSquadronLeaderOffset) ++members;
+  }
+  return members;
+}
+
+// On the 50-row screen the panel has room below the warning: each squadron in use with
+// its leader's handle and how many players it has.
+void DrawSquadronGlance(const PlayerSession& session, const fileio::RecordFile& file) {
+  console::Console& con = session.ui.con;
+  constexpr int kHeadingRow = 27;
+  WriteScreenTitle(session.ui, 3, kHeadingRow, "Leader:         Members");
+  int row = kHeadingRow + 2;
+  for (int n = gamedata::kFirstSquadron; n <= gamedata::kLastSquadron; ++n) {
+    const SquadronRecord squadron = ReadSquadron(file, n);
+    if (Get(squadron, SquadronRecord::kSquadronName).size() < 2) continue;
+    char number[8];
+    std::snprintf(number, sizeof number, "(%2d) ", n);
+    con.GotoXY(2, row);
+    con.TextColor(console::kYellow);
+    con.Write(number);
+    con.TextColor(console::kLightCyan);
+    std::string leader = Get(squadron, SquadronRecord::kLeaderName).substr(0, 15);
+    leader.resize(16, ' ');
+    con.Write(leader);
+    con.TextColor(console::kWhite);
+    char members[16];
+    std::snprintf(members, sizeof members, "%3d", MembersOf(session, n));
+    con.Write(members);
+    ++row;
+  }
+}
+
+void DrawSquadrons(const PlayerSession& session, const fileio::RecordFile& file) {
+  UiState& ui = session.ui;
   console::Console& con = ui.con;
   DotMenuPanel(ui, 0);
   // On the 25-row screen the list starts on row 6, so the title goes above it.
@@ -42,6 +80,7 @@ void DrawSquadrons(UiState& ui, const fileio::RecordFile& file) {
   }
   const int warningRow = ui.tallScreen ? 22 : 18;
   WriteSaveWarning(ui, warningRow, " changes  to the", "Squadrons will save the", 7, "current player!");
+  if (ui.tallScreen) DrawSquadronGlance(session, file);
 }
 
 // A yes/no question on the prompt row in `colour`.
@@ -99,7 +138,7 @@ bool CreateSquadron(PlayerSession& session, fileio::RecordFile& file, int c) {
 // Runs the screen on the open file; true when the player is to be saved.
 bool ChooseSquadron(PlayerSession& session, fileio::RecordFile& file) {
   UiState& ui = session.ui;
-  DrawSquadrons(ui, file);
+  DrawSquadrons(session, file);
   std::uint8_t c = 0;
   if (EnterByte(ui, {0, gamedata::kLastSquadron, "Select a Squadron Number, or <RETURN> to exit", "Squadron Number"},
                 c) != EntryOutcome::kAccepted) {

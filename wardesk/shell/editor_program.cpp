@@ -37,7 +37,8 @@ void DrawBaseScreen(ProgramContext& ctx) {
 // only when it changed, so an unchanged file is left alone (its links, mode and length
 // with it). A failure is not reported; the undone write leaves the old record whole.
 void WriteShipRecordBack(ProgramContext& ctx) {
-  gamedata::WriteBackShipRecord(ctx.GamePath(), ctx.shipAsLoaded, ctx.ship);
+  fileio::SaveCommand save("Write back the ship record");
+  if (gamedata::WriteBackShipRecord(ctx.GamePath(), ctx.shipAsLoaded, ctx.ship) == 0) save.TryCommit();
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ void EditorMain(ProgramContext& ctx) {
 
   common::ConsoleConfigurationSink configSink(con);
   common::ReadConfiguration(configSink, ctx.args, common::ConfigReader::kEditor, ctx.config);
+  // Before any game file is read: a save a crash left unfinished is rolled back first.
+  ctx.journal.Open(ctx.GamePath(), "wardesk");
   ctx.ship = gamedata::LoadShipRecord(ctx.GamePath());
   ctx.shipAsLoaded = ctx.ship;
   const gamedata::LogRecordCounts counts = gamedata::CountLogRecords(ctx.GamePath());
@@ -76,7 +79,10 @@ void EditorMain(ProgramContext& ctx) {
   ctx.LogNews('S', "EDITING : Loading Editor for TARN");
   ctx.LogNews('S', " ");
 
+  // From the main menu on, the screens take mouse clicks and the wheel as keys.
+  con.SetMouseReporting(true);
   RunMainMenu(ctx);
+  con.SetMouseReporting(false);
 
   ctx.LogNews('S', "EDITING : Editing Complete");
   ctx.LogNews('D', "");
@@ -101,6 +107,9 @@ int RunEditor(console::Console& con, const std::vector<std::string>& args,
     runTimeError = true;
     if (failure) failure->emplace(exitCode, "out of memory");
   }
+  // Every way out leaves the terminal without mouse reports (a signal's way is the
+  // terminal backend's own restore).
+  con.SetMouseReporting(false);
   ExitReport(ctx, exitCode, runTimeError);
   return exitCode;
 }

@@ -10,6 +10,7 @@
 #include "fileio/exit_codes.h"
 #include "fileio/file_ops.h"
 #include "fileio/halt.h"
+#include "fileio/journal.h"
 #include "fileio/record_file.h"
 #include "fileio/run_time_error.h"
 #include "fileio/text_file.h"
@@ -91,6 +92,8 @@ void CheckTournamentLock(ProgramContext& ctx) {
 }
 
 void TournamentPenalty(ProgramContext& ctx) {
+  // Meant to destroy: beyond the journal, so no undo brings the files back.
+  fileio::UnjournaledScope unjournaled;
   LogPenalty(ctx);
   for (const std::string_view name : kPenaltyList) {
     fileio::RecordFile emptied;

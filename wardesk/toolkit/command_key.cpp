@@ -4,6 +4,7 @@
 
 #include "console/colours.h"
 #include "wardesk/toolkit/key_codes.h"
+#include "wardesk/toolkit/mouse_input.h"
 #include "wardesk/toolkit/panels.h"
 
 namespace wardesk {
@@ -50,14 +51,7 @@ std::optional<std::uint8_t> CommandKeyCode(KeyEvent key) {
 }
 
 std::uint8_t ReadCommandKey(UiState& ui, std::string_view allowed) {
-  for (;;) {
-    const std::optional<std::uint8_t> code = CommandKeyCode(ui.con.ReadKey());
-    if (!code) continue;
-    for (char c : allowed) {
-      const auto entry = static_cast<std::uint8_t>(c);
-      if (entry == keys::kAnyKey || entry == *code) return *code;
-    }
-  }
+  return ReadCommandInput(ui, allowed, ClickArea{}).code;
 }
 
 void ShowNotice(UiState& ui, std::string_view text, int row) {

@@ -6,6 +6,7 @@
 #include "console/colours.h"
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/panels.h"
+#include "wardesk/toolkit/record_number.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
@@ -32,14 +33,16 @@ EntryOutcome EnterNumber(UiState& ui, NumberPrompt ask, Store store) {
   return input.outcome;
 }
 
-}  // namespace
-
-NumberInput ReadNumber(UiState& ui, const NumberPrompt& ask) {
+std::string ReadNumberText(UiState& ui, const NumberPrompt& ask) {
   console::Console& con = ui.con;
   con.Write(std::string(ask.prompt.substr(0, 80)) + " ]: ");
   SetCursorVisible(ui, true);
-  const std::string typed = con.ReadLine(kNumberInputLength);
+  std::string typed = con.ReadLine(kNumberInputLength);
   SetCursorVisible(ui, false);
+  return typed;
+}
+
+NumberInput JudgeNumber(UiState& ui, const NumberPrompt& ask, const std::string& typed) {
   NumberInput input;
   if (typed.empty()) return input;
   if (!common::ParseLongInt(typed, input.value)) input.value = kNotANumber;
@@ -51,6 +54,24 @@ NumberInput ReadNumber(UiState& ui, const NumberPrompt& ask) {
     ui.dataChanged = true;
   }
   return input;
+}
+
+}  // namespace
+
+NumberInput ReadNumber(UiState& ui, const NumberPrompt& ask) { return JudgeNumber(ui, ask, ReadNumberText(ui, ask)); }
+
+NumberOrName EnterNumberOrName(UiState& ui, NumberPrompt ask, const std::function<bool(const std::string&)>& byName) {
+  ask.row = ui.ResolveRow(ask.row);
+  ClearEntryRow(ui, ask.row);
+  NumberOrName entry;
+  const std::string typed = ReadNumberText(ui, ask);
+  if (IsNameText(typed)) {
+    ClearEntryRow(ui, ask.row);
+    entry.byName = byName(typed);
+  }
+  if (!entry.byName) entry.number = JudgeNumber(ui, ask, typed);
+  ClearEntryRow(ui, ask.row);
+  return entry;
 }
 
 EntryOutcome EnterByte(UiState& ui, const NumberPrompt& ask, std::uint8_t& target) {

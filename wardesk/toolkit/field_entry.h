@@ -2,6 +2,7 @@
 // Numeric and text entry on a prompt row. An empty or invalid entry leaves the field as
 // it was; there is never a second prompt. Each routine says what happened.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,16 @@ struct NumberInput {
 // characters, the range check. Input that is no number counts as -999, which a range
 // holding -999 accepts.
 NumberInput ReadNumber(UiState& ui, const NumberPrompt& ask);
+
+// A numeric entry at a "load by number" prompt, where text with a letter in it is first
+// offered to `byName` as part of a record's name. When `byName` returns true (it found
+// the name and dealt with it) the entry is done; otherwise the text is judged as a number,
+// with its notice, as ReadNumber does. The row is cleared before and after.
+struct NumberOrName {
+  NumberInput number;
+  bool byName = false;
+};
+NumberOrName EnterNumberOrName(UiState& ui, NumberPrompt ask, const std::function<bool(const std::string&)>& byName);
 
 // Numeric entry into a target of the given width: the row is cleared, the value read,
 // the accepted value's low bits stored, the row cleared again.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "wardesk/toolkit/command_key.h"
 #include "wardesk/toolkit/field_bridge.h"
 #include "wardesk/toolkit/field_width.h"
+#include "wardesk/toolkit/mouse_input.h"
 #include "wardesk/toolkit/panel_layout.h"
 #include "wardesk/toolkit/panels.h"
 
@@ -355,6 +357,10 @@ void DrawFieldPanel(const Session& session, std::span<const FieldRow<Session>> t
     const int row = FieldRowOnScreen(table, layout, static_cast<int>(index), ui.tallScreen, page);
     if (row == 0) continue;
     const FieldRow<Session>& field = table[index];
+    // A click anywhere on the row stands for its key.
+    if (const std::optional<std::uint8_t> code = CodeOfKeyText(std::string_view(&field.key, 1))) {
+      AddClickTarget(ui, row, layout.keyColumn, kDataPanelLastColumn, *code);
+    }
     ui.con.GotoXY(layout.keyColumn, row);
     if (std::holds_alternative<ReadOnly>(field.action)) {
       ui.con.TextColor(console::kLightGrey);
@@ -365,6 +371,7 @@ void DrawFieldPanel(const Session& session, std::span<const FieldRow<Session>> t
       continue;
     }
     WriteKeyLabel(ui, std::string(1, field.key));
+    AddClickTarget(ui, row, layout.keyColumn, kDataPanelLastColumn, *CodeOfKeyText(std::string_view(&field.key, 1)));
     ShowTextField(ui, layout.captionColumn, row, field.caption, ShownValue(session, field));
   }
 }

@@ -1,10 +1,12 @@
 #include "wardesk/toolkit/panels.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "console/colours.h"
 #include "wardesk/toolkit/field_width.h"
+#include "wardesk/toolkit/mouse_input.h"
 #include "wardesk/toolkit/text_routines.h"
 
 namespace wardesk {
@@ -47,6 +49,7 @@ void DrawPanel(UiState& ui, int column, int inner, int rows) {
 
 void DotPanel(UiState& ui, int column, int inner, int rows) {
   if (rows == 0) rows = ui.tallScreen ? 41 : 17;
+  ForgetClickTargets(ui, column, column + inner - 1);
   Console& con = ui.con;
   con.TextColor(kDarkGrey);
   const std::string dots = Run(kMiddleDot, inner);
@@ -134,6 +137,11 @@ void DotDataPanel(UiState& ui, int rows) { DotPanel(ui, 30, 45, rows); }
 
 void WriteKeyLabel(UiState& ui, std::string_view label) {
   Console& con = ui.con;
+  if (!label.empty()) {
+    const std::optional<std::uint8_t> code = CodeOfKeyText(label.substr(0, 1));
+    const int column = con.WhereX();
+    AddClickTarget(ui, con.WhereY(), column, column + static_cast<int>(label.size()) + 1, *code);
+  }
   con.TextColor(kYellow);
   con.Write("[");
   con.TextColor(kWhite);
@@ -178,6 +186,9 @@ void WriteMenuItem(UiState& ui, int column, int row, int gap, std::string_view k
   con.GotoXY(column + static_cast<int>(key.size()) + gap + 2, row);
   con.TextColor(kLightGreen);
   con.Write(label.substr(0, 20));
+  if (const std::optional<std::uint8_t> code = CodeOfKeyText(key)) {
+    AddClickTarget(ui, row, column, con.WhereX() - 1, *code);
+  }
 }
 
 void ShowNumberField(UiState& ui, int column, int row, std::string_view caption, std::int32_t value) {

@@ -1,5 +1,6 @@
 #include "wardesk/toolkit/record_number.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/configuration.h"
@@ -23,6 +24,11 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+bool IsNameText(std::string_view typed) {
+  return std::any_of(typed.begin(), typed.end(),
+                     [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); });
+}
+
 RecordNumberEntry ReadRecordNumber(UiState& ui, const RecordNumberPrompt& ask) {
   const int row = ui.ResolveRow(ask.row);
   ui.con.GotoXY(ask.column, row);
@@ -37,6 +43,10 @@ RecordNumberEntry ReadRecordNumber(UiState& ui, const RecordNumberPrompt& ask) {
   ui.con.Write(std::string(ask.prompt.size() + typed.size(), ' '));
 
   RecordNumberEntry entry;
+  if (IsNameText(typed)) {
+    entry.name = typed;
+    return entry;
+  }
   std::int32_t value = 0;
   const bool decimal = (AllDigits(typed) || (typed.size() > 1 && typed[0] == '-' && AllDigits(typed.substr(1)))) &&
                        common::ParseLongInt(typed, value);

@@ -3,8 +3,10 @@
 // the console, the screen mode, the unsaved-changes flag and the frame colours.
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "console/console.h"
+#include "wardesk/toolkit/click_target.h"
 
 namespace wardesk {
 
@@ -17,6 +19,7 @@ struct UiState {
   std::uint8_t frameColour = console::kBlue;            // the two panels' frames
   std::uint8_t frameHighColour = console::kLightBlue;   // title box and editor header
   std::minstd_rand random{1};
+  std::vector<ClickTarget> clickTargets;  // what a mouse click on the screen stands for
 
   // The row that a routine given row 0 uses.
   int PromptRow() const { return tallScreen ? 48 : 24; }

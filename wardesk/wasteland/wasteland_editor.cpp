@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "fileio/program_journal.h"
 #include "gamedata/wasteland_files.h"
 #include "wardesk/toolkit/toolkit.h"
 #include "wardesk/wasteland/wasteland_fields.h"
@@ -30,17 +31,22 @@ void DrawPanels(WastelandSession& session) {
   DrawFieldPanel(session, WastelandFieldTable(), kWastelandPanelLayout, 1);
 }
 
-// Both files are replaced whole; a failure leaves each of them old or new, is reported
-// on the prompt row, and keeps the changes in memory and unsaved.
+// Both files and the news line are one save, written in place where they differ; a
+// failure leaves them all as they were, is reported on the prompt row, and keeps the
+// changes in memory and unsaved.
 void SaveWasteland(WastelandSession& session) {
   UiState& ui = session.ui;
-  const int error = gamedata::TrySaveWastelandFiles(session.ctx.GamePath(), session.record, session.control);
+  fileio::SaveCommand save("Save the wasteland");
+  int error = gamedata::TrySaveWastelandFiles(session.ctx.GamePath(), session.record, session.control);
+  if (error == 0) {
+    session.ctx.LogNews('N', "Wasteland modifications saved to disk");
+    error = save.TryCommit();
+  }
   if (error != 0) {
     ShowNotice(ui, "The wasteland files could not be saved (error " + std::to_string(error) + ")!",
                0);
     return;
   }
-  session.ctx.LogNews('N', "Wasteland modifications saved to disk");
   session.ctx.ship = session.record;
   ui.dataChanged = false;
   ShowNotice(ui, "Wastelands Information has been saved to disk!", 0);

@@ -347,7 +347,7 @@ TEST(Renderer, BlanksChangeOnlyTheBackground) {
   EXPECT_NE(bytes.find("Q  \x1b[41m "), std::string::npos) << bytes;
 }
 
-TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
+TEST(Renderer, InvalidateRedrawsEverything) {
   Frame frame = BlankFrame(50);
   Renderer renderer;
   VtScreen tall(60, 80);  // a terminal taller than the 50-row mode
@@ -359,13 +359,38 @@ TEST(Renderer, InvalidateAndRowSwitchRedrawEverything) {
   VtScreen other(60, 100);  // what the terminal shows is unknown: all of it is sent again
   other.Feed(renderer.Render(frame));
   EXPECT_EQ(other.Differences(frame), "");
+}
 
-  Frame shorter = BlankFrame(25);
+// A switch between 50 and 25 rows keeps the rows that stay, sending only what changed on
+// them; the rows that go are erased, and the rows that come are drawn.
+TEST(Renderer, ARowSwitchKeepsTheRowsThatStay) {
+  Frame frame = BlankFrame(50);
+  for (int row = 1; row <= 50; ++row) CellOf(frame, 5, row).ch = 'T';
+  Renderer renderer;
+  renderer.SetTerminalSize(50, 80);
+  VtScreen screen(50, 80);
+  screen.Feed(renderer.Render(frame));
+  ASSERT_EQ(screen.Differences(frame), "");
+
+  Frame shorter = frame;
+  shorter.rows = 25;
+  shorter.cells.resize(25 * 80);
   CellOf(shorter, 1, 25).ch = 'S';
-  const std::string bytes = renderer.Render(shorter);
-  EXPECT_EQ(bytes.rfind("\x1b[m\x1b[2J", 0), 0u);  // the rows below 25 are erased
-  tall.Feed(bytes);
-  EXPECT_EQ(tall.Differences(shorter), "");
+  const std::string toShorter = renderer.Render(shorter);
+  EXPECT_EQ(toShorter.find("\x1b[2J"), std::string::npos) << toShorter;
+  EXPECT_LT(toShorter.size(), 40u) << toShorter;
+  screen.Feed(toShorter);
+  EXPECT_EQ(screen.Differences(shorter), "");
+  for (int row = 26; row <= 50; ++row) EXPECT_EQ(screen.RowText(row), "") << row;
+
+  CellOf(frame, 9, 3).ch = 'U';
+  const std::string toTaller = renderer.Render(frame);
+  // The rows that come are drawn whole (what the erase left there looks as the terminal
+  // likes); of the rows that stay only the 'U' and the 'S' gone.
+  EXPECT_GE(toTaller.size(), 25u * 80u);
+  EXPECT_LT(toTaller.size(), 25u * 80u + 40u);
+  screen.Feed(toTaller);
+  EXPECT_EQ(screen.Differences(frame), "");
 }
 
 }  // namespace
