@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/name_tables.h"
+#include "console/glyphs.h"
 #include "fileio/file_ops.h"
 #include "gamedata/player_record.h"
 #include "maps/map_level.h"
@@ -35,18 +36,91 @@ std::vector<std::string> MapNames(GameFiles& files) {
   return names;
 }
 
+// One row of a level as its terrain codes, "1 1 13 ...".
+std::string RowCodes(const std::vector<std::uint8_t>& bytes, std::size_t row) {
+  std::string codes;
+  for (int x = 0; x < maps::kMapColumns; ++x) {
+    if (x > 0) codes += ' ';
+    codes += std::to_string(bytes[row + static_cast<std::size_t>(x)]);
+  }
+  return codes;
+}
+
+// ---- The export written straight from the bytes ----
+
+// A JSON string of UTF-8 text.
+void AppendString(std::string& out, std::string_view text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kDigits[byte >> 4];
+      out += kDigits[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendKey(std::string& out, std::string_view key) {
+  AppendString(out, key);
+  out += ':';
+}
+
+// A field's value as ReadValue gives it.
+void AppendValue(std::string& out, const NamedField& field, const RecordBytes& bytes) {
+  const bool several = field.stretches.size() > 1 || field.stretches.front().element == 0;
+  if (several) out += '[';
+  bool first = true;
+  for (const Stretch& stretch : field.stretches) {
+    const std::span<const std::uint8_t> record = bytes.Of(stretch.target);
+    const int from = stretch.element == 0 ? 1 : stretch.element;
+    const int to = stretch.element == 0 ? stretch.spec.count : stretch.element;
+    for (int element = from; element <= to; ++element) {
+      if (!first) out += ',';
+      first = false;
+      if (stretch.spec.kind == gamedata::FieldKind::kText) {
+        AppendString(out, console::Cp437ToUtf8(gamedata::ReadText(record, stretch.spec, element)));
+      } else {
+        out += std::to_string(gamedata::ReadNumber(record, stretch.spec, element));
+      }
+    }
+  }
+  if (several) out += ']';
+}
+
+void AppendRecord(std::string& out, const RecordKind& kind, int number, const RecordBytes& bytes) {
+  out += "{\"record\":" + std::to_string(number);
+  for (const NamedField& field : kind.fields) {
+    if (!field.Stored()) continue;
+    out += ',';
+    AppendKey(out, field.name);
+    AppendValue(out, field, bytes);
+  }
+  out += ',';
+  AppendKey(out, kHexKey);
+  AppendString(out, UnnamedHex(kind, bytes, wardesk::EntryTarget::kRecord));
+  if (!kind.controlFile.empty()) {
+    out += ',';
+    AppendKey(out, kControlHexKey);
+    AppendString(out, UnnamedHex(kind, bytes, wardesk::EntryTarget::kControl));
+  }
+  out += '}';
+}
+
 Json MapDocument(const std::vector<std::uint8_t>& bytes) {
   Json levels = Json::array();
   for (std::size_t at = 0; at + maps::kLevelBytes <= bytes.size(); at += maps::kLevelBytes) {
     Json rows = Json::array();
     for (int y = 0; y < maps::kMapRows; ++y) {
       const std::size_t row = at + static_cast<std::size_t>(y) * maps::kMapColumns;
-      std::string codes;
-      for (int x = 0; x < maps::kMapColumns; ++x) {
-        if (x > 0) codes += ' ';
-        codes += std::to_string(bytes[row + static_cast<std::size_t>(x)]);
-      }
-      rows.push_back(codes);
+      rows.push_back(RowCodes(bytes, row));
     }
     levels.push_back(rows);
   }
@@ -123,6 +197,18 @@ Json MapsDocument(GameFiles& files) {
   return document;
 }
 
+// The tournament program's state: shown, never imported.
+Json ExportGameTournament(GameFiles& files) {
+  Json tournament = {{"read_only", true}};
+  const std::vector<std::uint8_t>& players = files.Bytes(common::kUserFileName);
+  if (players.size() >= gamedata::kPlayerRecordSize) {
+    tournament["tournament_flag"] = gamedata::ReadNumber(std::span(players).first(gamedata::kPlayerRecordSize),
+                                                         gamedata::UserControlRecord::kTournamentFlag.spec);
+  }
+  if (files.Present("ZUVERIR.DAT")) tournament["settings_hex"] = Hex(files.Bytes("ZUVERIR.DAT"));
+  return tournament;
+}
+
 Json ExportGame(GameFiles& files) {
   Json document = {{"format", kFormat}};
   for (const RecordKind& kind : RecordKinds()) {
@@ -140,16 +226,63 @@ Json ExportGame(GameFiles& files) {
     document[std::string(kind.name)] = records;
   }
   document["maps"] = MapsDocument(files);
-  // The tournament program's state: shown, never imported.
-  Json tournament = {{"read_only", true}};
-  const std::vector<std::uint8_t>& players = files.Bytes(common::kUserFileName);
-  if (players.size() >= gamedata::kPlayerRecordSize) {
-    tournament["tournament_flag"] = gamedata::ReadNumber(std::span(players).first(gamedata::kPlayerRecordSize),
-                                                         gamedata::UserControlRecord::kTournamentFlag.spec);
-  }
-  if (files.Present("ZUVERIR.DAT")) tournament["settings_hex"] = Hex(files.Bytes("ZUVERIR.DAT"));
-  document["tournament"] = tournament;
+  document["tournament"] = ExportGameTournament(files);
   return document;
+}
+
+std::string ExportText(GameFiles& files) {
+  std::string out;
+  out.reserve(4u << 20);
+  out += "{\"format\":";
+  AppendString(out, kFormat);
+  for (const RecordKind& kind : RecordKinds()) {
+    if (kind.name == "settings") {
+      if (files.Present(kind.file) && files.RecordCount(kind) > 0) {
+        out += ",\n\"settings\":";
+        AppendRecord(out, kind, 0, files.Read(kind, 0));
+      }
+      continue;
+    }
+    out += ",\n";
+    AppendKey(out, kind.name);
+    out += '[';
+    if (files.Present(kind.file)) {
+      for (int n = kind.first; n <= LastRecord(kind, files); ++n) {
+        if (n > kind.first) out += ',';
+        out += '\n';
+        AppendRecord(out, kind, n, files.Read(kind, n));
+      }
+    }
+    out += ']';
+  }
+  out += ",\n\"maps\":{";
+  bool firstMap = true;
+  for (const std::string& name : MapNames(files)) {
+    const std::vector<std::uint8_t>& bytes = files.Bytes(name);
+    out += firstMap ? "\n" : ",\n";
+    firstMap = false;
+    AppendKey(out, name);
+    out += "{\"levels\":[";
+    for (std::size_t at = 0; at + maps::kLevelBytes <= bytes.size(); at += maps::kLevelBytes) {
+      out += at == 0 ? "[" : ",[";
+      for (int y = 0; y < maps::kMapRows; ++y) {
+        if (y > 0) out += ',';
+        AppendString(out, RowCodes(bytes, at + static_cast<std::size_t>(y) * maps::kMapColumns));
+      }
+      out += ']';
+    }
+    out += ']';
+    const std::size_t whole = bytes.size() / maps::kLevelBytes * maps::kLevelBytes;
+    if (whole != bytes.size()) {
+      out += ",\"_tail_hex\":";
+      AppendString(out, Hex(std::span(bytes).subspan(whole)));
+    }
+    out += '}';
+  }
+  out += "},\n\"tournament\":";
+  out += Json(ExportGameTournament(files)).dump();
+  out += "}\n";
+  return out;
 }
 
 ImportResult ImportDocument(GameFiles& files, const Json& document) {
@@ -162,7 +295,7 @@ ImportResult ImportDocument(GameFiles& files, const Json& document) {
   for (const auto& [key, value] : document.items()) {
     if (key == "format") continue;
     if (key == "tournament") {
-      if (value != ExportGame(files)["tournament"]) result.errors.push_back("tournament: is read-only");
+      if (value != ExportGameTournament(files)) result.errors.push_back("tournament: is read-only");
       continue;
     }
     if (key == "maps") {

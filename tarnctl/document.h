@@ -16,6 +16,11 @@ Json KindDocument(const RecordKind& kind, GameFiles& files);
 // The map files of the game directory ("*.MAP"), each as its levels' rows of terrain codes.
 Json MapsDocument(GameFiles& files);
 Json ExportGame(GameFiles& files);
+// The tournament state as the export holds it.
+Json ExportGameTournament(GameFiles& files);
+// The same document as ExportGame, written as text straight from the records (the whole
+// game is megabytes of JSON): what `export` prints.
+std::string ExportText(GameFiles& files);
 
 struct ImportResult {
   std::vector<std::string> errors;  // "players[7].strength: 300 is above 99"

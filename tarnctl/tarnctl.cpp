@@ -349,7 +349,7 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
   ReportRecovery(io, files.OpenJournal((command == "set" || command == "import") && !options.dryRun));
   if (command == "export") {
-    io.out(ExportGame(files).dump(1) + "\n");
+    io.out(ExportText(files));
     return 0;
   }
   if (command == "import") return Import(io, files, options);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gamedata/player_record.h"
+#include "tarnctl/document.h"
 #include "tarnctl/field_values.h"
 #include "tests/support/directory_snapshot.h"
 #include "tests/support/temp_dir.h"
@@ -70,6 +71,8 @@ TEST_P(RoundTripTest, ExportThenImportGivesTheSameBytes) {
   const testing::Run exported = RunTool({"-C", original.Path(), "export"});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   const Json document = Json::parse(exported.out);
+  GameFiles files(original.Path() + "/");
+  EXPECT_TRUE(document == ExportGame(files)) << "the text written straight from the bytes is the document";
   const testsupport::DirectorySnapshot before = testsupport::TakeSnapshot(original.Path());
 
   // Into a copy that holds the same: nothing to write, nothing written.
