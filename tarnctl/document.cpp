@@ -1,5 +1,7 @@
 #include "tarnctl/document.h"
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "common/name_tables.h"
@@ -48,10 +50,31 @@ std::string RowCodes(const std::vector<std::uint8_t>& bytes, std::size_t row) {
 
 // ---- The export written straight from the bytes ----
 
+// RowCodes appended to `out`, the codes' digits taken from a table made once.
+void AppendRowCodes(std::string& out, const std::vector<std::uint8_t>& bytes, std::size_t row) {
+  static const std::array<std::string, 256> kCodes = [] {
+    std::array<std::string, 256> codes;
+    for (std::size_t code = 0; code < codes.size(); ++code) codes[code] = std::to_string(code);
+    return codes;
+  }();
+  for (int x = 0; x < maps::kMapColumns; ++x) {
+    if (x > 0) out += ' ';
+    out += kCodes[bytes[row + static_cast<std::size_t>(x)]];
+  }
+}
+
 // A JSON string of UTF-8 text.
 void AppendString(std::string& out, std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
   out += '"';
+  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  });
+  if (plain) {
+    out.append(text);
+    out += '"';
+    return;
+  }
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -266,8 +289,9 @@ std::string ExportText(GameFiles& files) {
     for (std::size_t at = 0; at + maps::kLevelBytes <= bytes.size(); at += maps::kLevelBytes) {
       out += at == 0 ? "[" : ",[";
       for (int y = 0; y < maps::kMapRows; ++y) {
-        if (y > 0) out += ',';
-        AppendString(out, RowCodes(bytes, at + static_cast<std::size_t>(y) * maps::kMapColumns));
+        out += y > 0 ? ",\"" : "\"";
+        AppendRowCodes(out, bytes, at + static_cast<std::size_t>(y) * maps::kMapColumns);
+        out += '"';
       }
       out += ']';
     }
