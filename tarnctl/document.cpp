@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <functional>
 #include <sstream>
 
 #include "common/name_tables.h"
@@ -111,7 +113,8 @@ void AppendValue(std::string& out, const NamedField& field, const RecordBytes& b
       if (stretch.spec.kind == gamedata::FieldKind::kText) {
         AppendString(out, console::Cp437ToUtf8(gamedata::ReadText(record, stretch.spec, element)));
       } else {
-        out += std::to_string(gamedata::ReadNumber(record, stretch.spec, element));
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, gamedata::ReadNumber(record, stretch.spec, element)).ptr);
       }
     }
   }
@@ -253,9 +256,16 @@ Json ExportGame(GameFiles& files) {
   return document;
 }
 
-std::string ExportText(GameFiles& files) {
+void WriteExport(GameFiles& files, const std::function<void(std::string_view)>& write) {
+  // Handed on in pieces, so that the megabytes of the whole never stand in memory at once.
+  constexpr std::size_t kPiece = 64 * 1024;
   std::string out;
-  out.reserve(4u << 20);
+  out.reserve(2 * kPiece);
+  const auto handOn = [&](bool last) {
+    if (!last && out.size() < kPiece) return;
+    write(out);
+    out.clear();
+  };
   out += "{\"format\":";
   AppendString(out, kFormat);
   for (const RecordKind& kind : RecordKinds()) {
@@ -274,6 +284,7 @@ std::string ExportText(GameFiles& files) {
         if (n > kind.first) out += ',';
         out += '\n';
         AppendRecord(out, kind, n, files.Read(kind, n));
+        handOn(false);
       }
     }
     out += ']';
@@ -294,6 +305,7 @@ std::string ExportText(GameFiles& files) {
         out += '"';
       }
       out += ']';
+      handOn(false);
     }
     out += ']';
     const std::size_t whole = bytes.size() / maps::kLevelBytes * maps::kLevelBytes;
@@ -306,7 +318,13 @@ std::string ExportText(GameFiles& files) {
   out += "},\n\"tournament\":";
   out += Json(ExportGameTournament(files)).dump();
   out += "}\n";
-  return out;
+  handOn(true);
+}
+
+std::string ExportText(GameFiles& files) {
+  std::string text;
+  WriteExport(files, [&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 ImportResult ImportDocument(GameFiles& files, const Json& document) {

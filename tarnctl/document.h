@@ -3,7 +3,9 @@
 // bytes no field names as hex), the settings, the maps as rows of terrain codes, and the
 // tournament state, which is read-only. Import takes a document of that shape, whole or
 // in part, and changes only the records and fields it holds.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tarnctl/field_edit.h"
@@ -21,6 +23,8 @@ Json ExportGameTournament(GameFiles& files);
 // The same document as ExportGame, written as text straight from the records (the whole
 // game is megabytes of JSON): what `export` prints.
 std::string ExportText(GameFiles& files);
+// The same text handed to `write` piece by piece.
+void WriteExport(GameFiles& files, const std::function<void(std::string_view)>& write);
 
 struct ImportResult {
   std::vector<std::string> errors;  // "players[7].strength: 300 is above 99"

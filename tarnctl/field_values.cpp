@@ -1,5 +1,7 @@
 #include "tarnctl/field_values.h"
 
+#include <algorithm>
+
 #include "console/cp437_text.h"
 #include "console/glyphs.h"
 
@@ -21,7 +23,8 @@ std::pair<int, int> Elements(const Stretch& stretch) {
                               : std::pair{stretch.element, stretch.element};
 }
 
-void MarkOwned(const Stretch& stretch, std::span<const std::uint8_t> record, std::vector<bool>& owned) {
+// Writes ".." over the hex of each byte the stretch's value owns.
+void MarkOwned(const Stretch& stretch, std::span<const std::uint8_t> record, std::string& hex) {
   const auto [first, last] = Elements(stretch);
   for (int element = first; element <= last; ++element) {
     const std::size_t at = gamedata::ElementOffset(stretch.spec, element);
@@ -33,7 +36,8 @@ void MarkOwned(const Stretch& stretch, std::span<const std::uint8_t> record, std
       if (length > stretch.spec.capacity) continue;
       size = 1 + length;
     }
-    for (std::size_t k = at; k < at + size && k < owned.size(); ++k) owned[k] = true;
+    const std::size_t end = std::min(at + size, record.size());
+    if (at < end) std::fill(hex.begin() + static_cast<std::ptrdiff_t>(2 * at), hex.begin() + static_cast<std::ptrdiff_t>(2 * end), '.');
   }
 }
 
@@ -88,20 +92,14 @@ Json ParseValueText(const NamedField& field, const RecordBytes& bytes, const std
 
 std::string UnnamedHex(const RecordKind& kind, const RecordBytes& bytes, wardesk::EntryTarget target) {
   const std::span<const std::uint8_t> record = bytes.Of(target);
-  std::vector<bool> owned(record.size(), false);
+  std::string hex(record.size() * 2, '0');
+  for (std::size_t k = 0; k < record.size(); ++k) {
+    hex[2 * k] = kHexDigits[record[k] >> 4];
+    hex[2 * k + 1] = kHexDigits[record[k] & 15];
+  }
   for (const NamedField& field : kind.fields) {
     for (const Stretch& stretch : field.stretches) {
-      if (stretch.target == target) MarkOwned(stretch, record, owned);
-    }
-  }
-  std::string hex;
-  hex.reserve(record.size() * 2);
-  for (std::size_t k = 0; k < record.size(); ++k) {
-    if (owned[k]) {
-      hex += "..";
-    } else {
-      hex.push_back(kHexDigits[record[k] >> 4]);
-      hex.push_back(kHexDigits[record[k] & 15]);
+      if (stretch.target == target) MarkOwned(stretch, record, hex);
     }
   }
   return hex;

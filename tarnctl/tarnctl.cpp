@@ -349,7 +349,7 @@ int RunTarnctl(const std::vector<std::string>& params, const Streams& io) {
   GameFiles files(tarncheck::GameDirectoryPrefix(options.gameDir));
   ReportRecovery(io, files.OpenJournal((command == "set" || command == "import") && !options.dryRun));
   if (command == "export") {
-    io.out(ExportText(files));
+    WriteExport(files, io.out);
     return 0;
   }
   if (command == "import") return Import(io, files, options);
