@@ -32,13 +32,7 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 
 int LastRecord(const RecordKind& kind, GameFiles& files) { return std::min(kind.last, files.RecordCount(kind) - 1); }
 
-std::vector<std::string> MapNames(GameFiles& files) {
-  std::vector<std::string> names = fileio::FindFiles(files.Prefix() + "*.MAP");
-  for (std::string& name : names) {
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return names;
-}
+std::vector<std::string> MapNames(GameFiles& files) { return files.MapNames(); }
 
 // One row of a level as its terrain codes, "1 1 13 ...".
 std::string RowCodes(const std::vector<std::uint8_t>& bytes, std::size_t row) {
@@ -52,17 +46,30 @@ std::string RowCodes(const std::vector<std::uint8_t>& bytes, std::size_t row) {
 
 // ---- The export written straight from the bytes ----
 
-// RowCodes appended to `out`, the codes' digits taken from a table made once.
+// RowCodes appended to `out`: the codes' digits come from a table made once, and the
+// row is put together in a buffer before it is appended (a full world has 375,000 cells).
 void AppendRowCodes(std::string& out, const std::vector<std::uint8_t>& bytes, std::size_t row) {
-  static const std::array<std::string, 256> kCodes = [] {
-    std::array<std::string, 256> codes;
-    for (std::size_t code = 0; code < codes.size(); ++code) codes[code] = std::to_string(code);
+  struct Digits {
+    std::array<char, 3> text{};
+    std::uint8_t length = 0;
+  };
+  static const std::array<Digits, 256> kCodes = [] {
+    std::array<Digits, 256> codes{};
+    for (std::size_t code = 0; code < codes.size(); ++code) {
+      const std::string text = std::to_string(code);
+      std::copy(text.begin(), text.end(), codes[code].text.begin());
+      codes[code].length = static_cast<std::uint8_t>(text.size());
+    }
     return codes;
   }();
+  std::array<char, maps::kMapColumns * 4> line{};
+  std::size_t used = 0;
   for (int x = 0; x < maps::kMapColumns; ++x) {
-    if (x > 0) out += ' ';
-    out += kCodes[bytes[row + static_cast<std::size_t>(x)]];
+    if (x > 0) line[used++] = ' ';
+    const Digits& digits = kCodes[bytes[row + static_cast<std::size_t>(x)]];
+    for (std::uint8_t k = 0; k < digits.length; ++k) line[used++] = digits.text[k];
   }
+  out.append(line.data(), used);
 }
 
 // A JSON string of UTF-8 text.

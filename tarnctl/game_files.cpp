@@ -5,6 +5,7 @@
 
 #include "common/name_tables.h"
 #include "fileio/directory_read.h"
+#include "fileio/dos_name_match.h"
 #include "fileio/dos_path.h"
 #include "fileio/journal.h"
 #include "fileio/run_time_error.h"
@@ -12,24 +13,45 @@
 
 namespace tarnctl {
 
+// The directory is listed once; each file is then read by the name the listing gave,
+// with no lookup of its own (of names that differ in letter case only, the lowest in byte
+// order, as the name resolver takes it).
+const fileio::RegularFileListing& GameFiles::Listing() {
+  if (!listing_) {
+    listing_ = fileio::ListRegularFilesIn(prefix_);
+    for (const std::string& name : listing_->names) hostNames_.emplace(fileio::UpperAscii(name), name);
+  }
+  return *listing_;
+}
+
 GameFiles::File& GameFiles::Load(std::string_view name) {
   if (auto found = files_.find(name); found != files_.end()) return found->second;
+  const fileio::RegularFileListing& listing = Listing();
   File file;
-  const fileio::ResolvedPath path = fileio::ResolveDosPath(prefix_ + std::string(name));
-  if (path.error != 0) throw fileio::RunTimeError(path.error, "resolve " + std::string(name));
-  file.hostPath = path.hostPath;
-  file.present = !path.absent;
-  if (file.present) file.original = fileio::ReadWholeFile(prefix_ + std::string(name));
+  const std::string upper = fileio::UpperAscii(name);
+  const auto listed = hostNames_.find(upper);
+  const std::string separator = listing.hostDirectory.empty() || listing.hostDirectory.back() == '/' ? "" : "/";
+  file.present = listed != hostNames_.end();
+  file.hostPath = listing.hostDirectory + separator + (file.present ? listed->second : std::string(name));
+  if (file.present) {
+    file.original = fileio::ReadListedFileStart(listing, listed->second, [](std::uint64_t size) { return size; });
+  }
   file.bytes = file.original;
   return files_.emplace(std::string(name), std::move(file)).first->second;
 }
 
+std::vector<std::string> GameFiles::MapNames() {
+  Listing();
+  std::vector<std::string> names;
+  for (const auto& [upper, hostName] : hostNames_) {
+    if (upper.size() > 4 && upper.ends_with(".MAP")) names.push_back(upper);
+  }
+  return names;
+}
+
 std::string GameFiles::Directory() {
-  // Where the game's files are on this host: the directory of one of them.
-  const fileio::ResolvedPath path = fileio::ResolveDosPath(prefix_ + std::string(common::kUserFileName));
-  if (path.error != 0) throw fileio::RunTimeError(path.error, "resolve the game directory " + prefix_);
-  const std::size_t slash = path.hostPath.rfind('/');
-  return slash == std::string::npos ? "." : path.hostPath.substr(0, slash == 0 ? 1 : slash);
+  const std::string& directory = Listing().hostDirectory;
+  return directory.empty() ? "." : directory;
 }
 
 std::string GameFiles::OpenJournal(bool forWriting) {

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fileio/directory_read.h"
 #include "fileio/journal.h"
 #include "tarnctl/record_kinds.h"
 
@@ -27,6 +29,8 @@ class GameFiles {
   // what was rolled back, or "". Checked.
   std::string OpenJournal(bool forWriting);
   bool Present(std::string_view name);
+  // The names of the directory's files that end in ".MAP", in upper case.
+  std::vector<std::string> MapNames();
   // The file's bytes (empty for a file that is not there). Checked.
   std::vector<std::uint8_t>& Bytes(std::string_view name);
   std::string HostPath(std::string_view name);
@@ -53,8 +57,11 @@ class GameFiles {
   File& Load(std::string_view name);
 
   std::string Directory();
+  const fileio::RegularFileListing& Listing();
 
   std::string prefix_;
+  std::optional<fileio::RegularFileListing> listing_;
+  std::map<std::string, std::string, std::less<>> hostNames_;  // upper-case name -> name on the host
   std::unique_ptr<fileio::Journal> journal_;
   std::map<std::string, File, std::less<>> files_;
   std::vector<std::pair<char, std::string>> news_;
