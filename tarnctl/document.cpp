@@ -105,6 +105,24 @@ void AppendKey(std::string& out, std::string_view key) {
   out += ':';
 }
 
+// A text field's characters as a JSON string, as ReadText and Cp437ToUtf8 give them: the
+// glyphs of CP437 are never control characters, so only '"' and '\\' are escaped.
+void AppendText(std::string& out, std::span<const std::uint8_t> record, const gamedata::FieldSpec& field, int element) {
+  const std::size_t at = gamedata::ElementOffset(field, element);
+  const std::size_t length = std::min<std::size_t>(record[at], field.capacity);
+  out += '"';
+  for (std::size_t k = 1; k <= length; ++k) {
+    const std::uint8_t byte = record[at + k];
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else {
+      console::AppendGlyph(out, byte);
+    }
+  }
+  out += '"';
+}
+
 // A field's value as ReadValue gives it.
 void AppendValue(std::string& out, const NamedField& field, const RecordBytes& bytes) {
   const bool several = field.stretches.size() > 1 || field.stretches.front().element == 0;
@@ -118,7 +136,7 @@ void AppendValue(std::string& out, const NamedField& field, const RecordBytes& b
       if (!first) out += ',';
       first = false;
       if (stretch.spec.kind == gamedata::FieldKind::kText) {
-        AppendString(out, console::Cp437ToUtf8(gamedata::ReadText(record, stretch.spec, element)));
+        AppendText(out, record, stretch.spec, element);
       } else {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, gamedata::ReadNumber(record, stretch.spec, element)).ptr);
