@@ -20,6 +20,14 @@ if [ -x "$here/tarncheck-bench.sh" ]; then
   echo
   "$here/tarncheck-bench.sh" "$build"
 fi
+# tarnctl against tarncheck and cat: on tmpfs, where the limit holds, and on the disk,
+# where a save waits for the journal's syncs.
+echo
+if [ -d /dev/shm ]; then
+  TMPDIR=/dev/shm "$here/tarnctl-bench.sh" "$build"
+  echo
+fi
+CHECK=no "$here/tarnctl-bench.sh" "$build"
 echo
 # A journaled record save against one without the journal, on the build's disk and on tmpfs.
 "$build/bin/journal_bench" "$build"

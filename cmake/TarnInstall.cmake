@@ -1,7 +1,7 @@
 # What `make install` puts under DESTDIR/PREFIX and `make package` puts in a Debian
 # package: the programs in bin, their man pages in share/man/man1, and one bash
 # completion script, installed under each program's name so that bash-completion finds it.
-set(TARN_PROGRAMS wardesk zuverir griddump gridsplit tarncheck tarnworld tarnhist)
+set(TARN_PROGRAMS wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist)
 
 # The programs alone, without the tests: what install and package build.
 add_custom_target(tarn_programs DEPENDS ${TARN_PROGRAMS})

@@ -1,5 +1,5 @@
 # bash completion for the Tarnhold Wars sysop tools: wardesk, zuverir, griddump,
-# gridsplit, tarncheck, tarnworld and tarnhist. Installed once under each program's name.
+# gridsplit, tarncheck, tarnctl, tarnworld and tarnhist. Installed once under each program's name.
 
 # Map files (*.MAP) and directories that start with the current word, both matched without
 # regard to case, as DOS names are.
@@ -41,7 +41,8 @@ _tarnhold_words() {
     wardesk|zuverir) options="--drive --help --version" ;;
     griddump)        options="--drive --help --version" ;;
     gridsplit)       options="--dry-run --drive --help --version" ;;
-    tarncheck)       options="--quiet --drive --help --version" ;;
+    tarncheck)       options="--quiet --json --drive --help --version" ;;
+    tarnctl)         options="-C --format --dry-run --level --svg --drive --help --version" ;;
     tarnworld)       options="--seed --full --help --version" ;;
     tarnhist)        options="--since --json --drive --help --version" ;;
   esac
@@ -64,7 +65,13 @@ _tarnhold_words() {
     compopt -o nospace 2>/dev/null
     return
   fi
-  [[ $prev == --seed || ($program == tarnhist && $prev == --since) ]] && return
+  [[ $prev == --seed || $prev == --level || ($program == tarnhist && $prev == --since) ]] && return
+  if [[ $program == tarnctl && $prev == -C ]]; then
+    COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; return
+  fi
+  if [[ $program == tarnctl && $prev == --format ]]; then
+    COMPREPLY=($(compgen -W "json csv tsv" -- "$cur")); return
+  fi
 
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
@@ -72,12 +79,12 @@ _tarnhold_words() {
   fi
 
   # The first parameter after the options (the drive options and their values skipped).
-  local i position=0
+  local i position=0 first=
   for ((i = 1; i < ${#words[@]} - 1; i++)); do
     case ${words[i]} in
-      --drive|--since) ((i++)) ;;
+      --drive|--since|-C|--format|--level) ((i++)) ;;
       -*) ;;
-      *) ((position++)) ;;
+      *) ((position++ == 0)) && first=${words[i]} ;;
     esac
   done
 
@@ -96,6 +103,19 @@ _tarnhold_words() {
         [[ $program == wardesk ]] && second="LOCAL /NOVGA"
         COMPREPLY=($(compgen -W "$second" -- "${cur^^}"))
       fi ;;
+    tarnctl)
+      if ((position == 0)); then
+        COMPREPLY=($(compgen -W "list show set export import diff map" -- "$cur"))
+      elif ((position == 1)); then
+        case $first in
+          list|show|set) COMPREPLY=($(compgen -W "players squadrons monsters bases accounts cells settings" -- "$cur")) ;;
+          import) COMPREPLY=($(compgen -f -- "$cur")); compopt -o filenames 2>/dev/null ;;
+          diff) COMPREPLY=($(compgen -f -- "$cur")); compopt -o filenames 2>/dev/null ;;
+          map) _tarnhold_maps ;;
+        esac
+      elif ((position == 2)) && [[ $first == diff ]]; then
+        COMPREPLY=($(compgen -f -- "$cur")); compopt -o filenames 2>/dev/null
+      fi ;;
     tarnhist)
       # show ID or undo ID, then the directory; or the directory alone.
       if ((position == 0)); then
@@ -109,4 +129,4 @@ _tarnhold_words() {
   esac
 }
 
-complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnworld tarnhist
+complete -F _tarnhold wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist

@@ -53,15 +53,19 @@ std::array<std::uint8_t, kBaseDataRecordSize> NewBaseDataRecord() {
   return {'0', 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0};
 }
 
-void CreateBaseDataFile(const std::string& gamePath, int base) {
-  // The whole file is built first and put in place at once: a half-written data file
-  // would be taken for a complete one, since the editor only creates a missing file.
+std::vector<std::uint8_t> NewBaseDataFileImage() {
   std::vector<std::uint8_t> image(kBaseDataRecordSize * (kBaseDataRecordCount + 1), 0);
   const auto record = NewBaseDataRecord();
   for (std::size_t k = 1; k <= kBaseDataRecordCount; ++k) {
     std::copy(record.begin(), record.end(), image.begin() + static_cast<std::ptrdiff_t>(k * kBaseDataRecordSize));
   }
-  fileio::ReplaceFileAtomically(gamePath + BaseDataFileName(base), image);
+  return image;
+}
+
+void CreateBaseDataFile(const std::string& gamePath, int base) {
+  // The whole file is built first and put in place at once: a half-written data file
+  // would be taken for a complete one, since the editor only creates a missing file.
+  fileio::ReplaceFileAtomically(gamePath + BaseDataFileName(base), NewBaseDataFileImage());
 }
 
 bool FindPlayerHandle(const std::string& gamePath, std::string_view name) {
@@ -101,11 +105,19 @@ int MovePlayersWithBase(const std::string& gamePath, const BaseRecord& from, con
   const Square now = SquareOf(to);
   if (old.level == 0 || old.x == 0 || old.y == 0) return 0;
   if (old.level == now.level && old.x == now.x && old.y == now.y) return 0;
-  return UpdatePlayersInside(gamePath, old, [&](PlayerRecord& player) {
-    Set(player, PlayerRecord::kMapLevel, now.level);
-    Set(player, PlayerRecord::kXCoord, now.x);
-    Set(player, PlayerRecord::kYCoord, now.y);
-  });
+  return UpdatePlayersInside(gamePath, old, [&](PlayerRecord& player) { MovePlayerWithBase(player, from, to); });
+}
+
+bool MovePlayerWithBase(PlayerRecord& player, const BaseRecord& from, const BaseRecord& to) {
+  const Square old = SquareOf(from);
+  const Square now = SquareOf(to);
+  if (old.level == 0 || old.x == 0 || old.y == 0) return false;
+  if (old.level == now.level && old.x == now.x && old.y == now.y) return false;
+  if (!IsInside(player, old)) return false;
+  Set(player, PlayerRecord::kMapLevel, now.level);
+  Set(player, PlayerRecord::kXCoord, now.x);
+  Set(player, PlayerRecord::kYCoord, now.y);
+  return true;
 }
 
 int EvictPlayersFromBase(const std::string& gamePath, const BaseRecord& base) {

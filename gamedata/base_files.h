@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamedata/base_record.h"
+#include "gamedata/player_record.h"
 
 namespace gamedata {
 
@@ -27,6 +29,8 @@ std::array<std::uint8_t, kBaseDataRecordSize> NewBaseDataRecord();
 // 1 to 100 holding NewBaseDataRecord() and record 0 zeros. The file is put in place
 // whole or not at all. Checked.
 void CreateBaseDataFile(const std::string& gamePath, int base);
+// The bytes of a new base data file, as CreateBaseDataFile puts it in place.
+std::vector<std::uint8_t> NewBaseDataFileImage();
 
 // True when some player record 1..100 has a non-empty handle equal to `name` (exact
 // comparison); stops at the first match. Checked. The "not found" notice is the caller's.
@@ -49,6 +53,8 @@ int MovePlayersInBase(const std::string& gamePath, const BaseRecord& base,
 // equal or when `from` has a coordinate 0 (a base not on the map holds nobody). Checked
 // as MovePlayersInBase. Returns the number of players moved.
 int MovePlayersWithBase(const std::string& gamePath, const BaseRecord& from, const BaseRecord& to);
+// The same for one player record: true when he was inside `from` and has moved.
+bool MovePlayerWithBase(PlayerRecord& player, const BaseRecord& from, const BaseRecord& to);
 
 // Puts every player inside `base` out into the Wastelands (location 1) where he stands.
 // Checked as MovePlayersInBase. Returns the number of players evicted.

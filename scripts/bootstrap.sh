@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure the tools that one make target needs are on this machine: installs what is
 # missing when run as root on a Debian system, otherwise prints the one command that would.
-#   scripts/bootstrap.sh run       the compiler and build tools (also install, package)
+#   scripts/bootstrap.sh run       the compiler, the build tools and the JSON library
+#                                  (also install, package)
 #   scripts/bootstrap.sh test      and GoogleTest, the benchmark library, ncurses, pyte,
 #                                  tmux and screen, which the tests use
 #   scripts/bootstrap.sh sanitize  as test (the same tests, another build)
@@ -17,8 +18,9 @@ wants() { need+=("$1"); }
 command -v cmake >/dev/null 2>&1 || wants cmake
 command -v ninja >/dev/null 2>&1 || wants ninja-build
 command -v g++   >/dev/null 2>&1 || wants g++
-# tarnhist writes its --json output with nlohmann/json (headers only).
-[ -f /usr/include/nlohmann/json.hpp ] || wants nlohmann-json3-dev
+# tarnctl and tarncheck --json write and read JSON through nlohmann/json (also the fuzz
+# build, whose import target reads documents).
+[ "$target" = style ] || [ -f /usr/include/nlohmann/json.hpp ] || wants nlohmann-json3-dev
 
 case "$target" in
   run|install) ;;

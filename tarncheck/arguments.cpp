@@ -15,6 +15,8 @@ Arguments ParseArguments(const std::vector<std::string>& params) {
       args.version = true;
     } else if (option && (param == "--quiet" || param == "-q")) {
       args.quiet = true;
+    } else if (option && param == "--json") {
+      args.json = true;
     } else if (option) {
       args.error = "Unknown option " + param;
       return args;

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of tarncheck after the drive options: `[--quiet] [--help] [--version] [GAMEDIR]`.
+// The command line of tarncheck after the drive options: `[--quiet] [--json] [--help] [--version] [GAMEDIR]`.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@ struct Arguments {
   bool help = false;
   bool version = false;
   bool quiet = false;                  // the count line alone
+  bool json = false;                   // the findings as one JSON document
   std::optional<std::string> gameDir;  // none: the directory the configuration names
   std::string error;                   // not empty: the command line is refused, and why
 };

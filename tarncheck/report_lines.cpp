@@ -1,5 +1,6 @@
 #include "tarncheck/report_lines.h"
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "console/glyphs.h"
@@ -59,6 +60,18 @@ std::string CountLine(std::size_t findings, bool colour) {
   if (findings == 0) return Painted("No findings: the game directory is sound.", kSoundColour, colour) + "\n";
   const std::string count = std::to_string(findings) + (findings == 1 ? " finding." : " findings.");
   return Painted(count, kFoundColour, colour) + "\n";
+}
+
+std::string FindingsDocument(const std::vector<gamecheck::Finding>& findings) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const gamecheck::Finding& finding : findings) {
+    list.push_back(
+        {{"file", console::Cp437ToUtf8(finding.file)},
+         {"record", finding.record < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(finding.record)},
+         {"what", console::Cp437ToUtf8(finding.what)},
+         {"mend", console::Cp437ToUtf8(finding.mend)}});
+  }
+  return nlohmann::ordered_json{{"findings", list}, {"count", findings.size()}}.dump(2) + "\n";
 }
 
 }  // namespace tarncheck

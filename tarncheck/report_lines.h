@@ -4,6 +4,7 @@
 // on a terminal the place and the mend are coloured (SGR only, reset before the line end).
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "gamecheck/finding.h"
 
@@ -23,5 +24,9 @@ std::string FindingLine(const gamecheck::Finding& finding, bool colour);
 // "No findings: the game directory is sound." or "1 finding." / "N findings.", with its
 // line end.
 std::string CountLine(std::size_t findings, bool colour);
+
+// The findings as one JSON document, for scripts: {"findings": [{"file", "record" (null
+// for the whole file), "what", "mend"}...], "count": n}, the texts in UTF-8.
+std::string FindingsDocument(const std::vector<gamecheck::Finding>& findings);
 
 }  // namespace tarncheck

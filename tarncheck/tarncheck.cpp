@@ -19,9 +19,9 @@ namespace tarncheck {
 
 namespace {
 
-constexpr std::string_view kUsageLine = "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]";
+constexpr std::string_view kUsageLine = "Usage: tarncheck [--drive X:=DIR]... [--quiet] [--json] [GAMEDIR]";
 
-constexpr std::array<std::string_view, 16> kUsage = {
+constexpr std::array<std::string_view, 17> kUsage = {
     "TARNCHECK -- a read-only health check of a Tarnhold game directory",
     "",
     kUsageLine,
@@ -32,6 +32,7 @@ constexpr std::array<std::string_view, 16> kUsage = {
     "Nothing is written.",
     "",
     "  --quiet, -q       the count of findings alone",
+    "  --json            the findings as one JSON document",
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine",
     "  --help, -h        this text",
     "  --version         the version",
@@ -105,6 +106,10 @@ int RunTarncheck(const ReportOutput& output, const std::vector<std::string>& par
   TakeTournamentFiles(image, args, gamePrefix);
   const std::vector<gamecheck::Finding> findings = gamecheck::CheckGame(image);
 
+  if (args.json) {
+    output.write(FindingsDocument(findings));
+    return findings.empty() ? kSound : kFindings;
+  }
   std::string report;
   if (!args.quiet) {
     for (const gamecheck::Finding& finding : findings) report += FindingLine(finding, output.colour);

@@ -7,6 +7,7 @@
 
 #include "fileio/run_time_error.h"
 #include "gamedata/bank_account.h"
+#include "gamedata/handle_rename.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/prison_record.h"
@@ -226,6 +227,32 @@ TEST_F(PlayerFilesTest, RenameAccountHolderAndSquadronLeaderChangeOnlyExactMatch
 
 // A file too short for the records an operation reads ends with error 100 before any
 // record is written.
+// The table of handle fields is what the rename does: in each file exactly the table's
+// field of the table's records changes, in every record that held the old handle.
+TEST_F(PlayerFilesTest, CompanionHandleFieldsAreWhatTheRenameReaches) {
+  std::vector<std::vector<std::uint8_t>> expected;
+  for (const gamedata::HandleField& companion : gamedata::CompanionHandleFields()) {
+    std::vector<std::uint8_t> bytes(companion.recordSize * static_cast<std::size_t>(companion.last + 2));
+    for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(k * 7 + 3);
+    for (std::size_t n = 0; n * companion.recordSize < bytes.size(); ++n) {
+      gamedata::WriteText(std::span(bytes).subspan(n * companion.recordSize, companion.recordSize), companion.field,
+                          "OLD");
+    }
+    dir_.WriteFile(std::string(companion.fileName), bytes);
+    for (int n = companion.first; n <= companion.last; ++n) {
+      gamedata::WriteText(
+          std::span(bytes).subspan(static_cast<std::size_t>(n) * companion.recordSize, companion.recordSize),
+          companion.field, "NEW");
+    }
+    expected.push_back(bytes);
+  }
+  gamedata::RenameHandleInCompanionFiles(gamePath_, "OLD", "NEW");
+  std::size_t k = 0;
+  for (const gamedata::HandleField& companion : gamedata::CompanionHandleFields()) {
+    EXPECT_EQ(dir_.ReadFile(std::string(companion.fileName)), expected[k++]) << companion.fileName;
+  }
+}
+
 TEST_F(PlayerFilesTest, ShortFilesEndWithReadErrorAndNothingWritten) {
   std::vector<PlayerRecord> players = EmptyPlayers();
   SetPlayer(players, 1, "MEMBER", 3);

@@ -48,6 +48,12 @@ done <<'CASES'
 0 out tarncheck --version
 0 out tarncheck
 1 err tarncheck --fix
+0 out tarnctl --help
+0 out tarnctl --version
+1 err tarnctl --bogus list players
+1 err tarnctl
+0 out tarnctl -C . set players 1 crystals=5 --dry-run
+0 out tarnctl list bases --format csv
 0 out tarnworld --help
 0 out tarnworld --version
 1 err tarnworld --bogus .

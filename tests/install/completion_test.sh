@@ -25,6 +25,11 @@ expect() {
 
 expect "gridsplit --d" "--drive --dry-run "
 expect "tarncheck --q" "--quiet "
+expect "tarnctl l" "list "
+expect "tarnctl -C drive_c s" "set show "
+expect "tarnctl list p" "players "
+expect "tarnctl --format c" "csv "
+expect "tarnctl -C drive_c map k" "kessarn.map "
 expect "tarnworld --" "--full --help --seed --version "
 expect "wardesk --drive c" "C:= "
 expect "wardesk --drive C:=drive_c/s" "drive_c/sub/ "

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR=$root/stage "$cmake" --install "$build" --prefix /usr >/dev/null
 prefix=$root/stage/usr
-for program in wardesk zuverir griddump gridsplit tarncheck tarnworld tarnhist; do
+for program in wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not in bin"
   [ -f "$prefix/share/man/man1/$program.1" ] || fail "the man page of $program is not in share/man/man1"
   [ -f "$prefix/share/bash-completion/completions/$program" ] || fail "no completion for $program"
@@ -30,4 +30,5 @@ cd world
 "$prefix/bin/griddump" vuvired.map vuvired.txt >/dev/null || fail "griddump ended with $?"
 [ "$(grep -c $'\r$' VUVIRED.TXT)" -gt 150 ] || fail "the listing VUVIRED.TXT is not there or too short"
 "$prefix/bin/tarncheck" --quiet >/dev/null || fail "tarncheck of the installed demo world ended with $?"
+"$prefix/bin/tarnctl" list players | grep -q "^record  real_name" || fail "tarnctl list of the installed demo world did not list the players"
 echo "installed programs run"

@@ -4,7 +4,7 @@
 set -euo pipefail
 man=$1 bin=$2
 fail=0
-for program in wardesk zuverir griddump gridsplit tarncheck tarnworld tarnhist; do
+for program in wardesk zuverir griddump gridsplit tarncheck tarnctl tarnworld tarnhist; do
   page=$man/$program.1
   warnings=$(groff -ww -z -man "$page" 2>&1)
   if [ -n "$warnings" ]; then echo "FAIL: $page: $warnings" >&2; fail=1; fi

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -257,6 +258,26 @@ TEST_F(TarncheckTest, ASoundGameHasNoFindings) {
   EXPECT_EQ(fullRun.text, "No findings: the game directory is sound.\n");
 }
 
+// --json gives the same findings as the lines, one object each, and the same exit code.
+TEST_F(TarncheckTest, JsonGivesTheFindingsAsOneDocument) {
+  Poke(game, "USERFILE.TN", 2 * gamedata::kPlayerRecordSize + 175, 3);
+  Poke(game, "MONSTERS.DAT", 45, 0);
+  const Outcome lines = RunIn(game.Path(), {game.Path()});
+  const Outcome json = RunIn(game.Path(), {"--json", game.Path()});
+  EXPECT_EQ(json.exitCode, lines.exitCode);
+  const nlohmann::json document = nlohmann::json::parse(json.text);
+  const std::vector<std::string> text = Lines(lines.text);
+  ASSERT_EQ(document["count"], text.size() - 1);
+  ASSERT_EQ(document["findings"].size(), text.size() - 1);
+  for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+    const nlohmann::json& finding = document["findings"][k];
+    gamecheck::Finding back{finding["file"], finding["record"].is_null() ? -1 : finding["record"].get<int>(), finding["what"],
+                            finding["mend"]};
+    EXPECT_EQ(FindingLine(back, false), text[k] + "\n");
+  }
+  EXPECT_EQ(nlohmann::json::parse(RunIn(game.Path(), {"--json", "--quiet", game.Path()}).text)["count"], text.size() - 1);
+}
+
 // The directory the configuration names is checked when none is named, from wherever
 // the configuration is; without one the run ends as the editor's does, with a line why.
 TEST_F(TarncheckTest, WithoutADirectoryTheConfigurationNamesIt) {
@@ -443,7 +464,7 @@ TEST(TarncheckDamage, EachKindIsFoundWithItsLine) {
 TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   const Outcome help = RunIn(game.Path(), {"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.text.find("Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]"), std::string::npos);
+  EXPECT_NE(help.text.find("Usage: tarncheck [--drive X:=DIR]... [--quiet] [--json] [GAMEDIR]"), std::string::npos);
 
   EXPECT_NE(help.text.find("--version"), std::string::npos);
   const Outcome version = RunIn(game.Path(), {"--version"});
@@ -457,7 +478,7 @@ TEST_F(TarncheckTest, HelpAndRefusedCommandLines) {
   EXPECT_EQ(unknown.text, "");
   EXPECT_EQ(errors.Text(),
             "Unknown option --fix; tarncheck --help shows how to call it\n"
-            "Usage: tarncheck [--drive X:=DIR]... [--quiet] [GAMEDIR]\n");
+            "Usage: tarncheck [--drive X:=DIR]... [--quiet] [--json] [GAMEDIR]\n");
   const Outcome badDrive = RunIn(game.Path(), {"--drive", "nonsense"});
   EXPECT_EQ(badDrive.exitCode, fileio::exit_code::kBadOption);
 }

@@ -147,14 +147,14 @@ void EnterPair(PlayerSession& s, const NumberPrompt& partAsk, const gamedata::Nu
 }
 
 void EnterHitsAndSwings(PlayerSession& s) {
-  EnterPair(s, {0, 30000, "Enter new value for actual hits", "Player Hits"}, P::kHits,
-            {0, 30000, "Enter new value for attempts", "Player Swings"}, P::kSwings,
+  EnterPair(s, {0, kMostHitsOrFights, "Enter new value for actual hits", "Player Hits"}, P::kHits,
+            {0, kMostHitsOrFights, "Enter new value for attempts", "Player Swings"}, P::kSwings,
             "The number of hits can not exceed the number of attempts.");
 }
 
 void EnterVictoriesAndFights(PlayerSession& s) {
-  EnterPair(s, {0, 30000, "Enter new value for victories", "Victories"}, P::kVictories,
-            {0, 30000, "Enter new value for total fights", "Total Fights"}, P::kTotalFights,
+  EnterPair(s, {0, kMostHitsOrFights, "Enter new value for victories", "Victories"}, P::kVictories,
+            {0, kMostHitsOrFights, "Enter new value for total fights", "Total Fights"}, P::kTotalFights,
             "The number of victories can not exceed the total number of fights.");
 }
 

@@ -16,6 +16,9 @@ inline constexpr PanelLayout kPlayerPanelLayout{6, 5, 17, 31, 35};
 
 // What the password field shows: a fixed mask when there is a password, so that neither
 // the password nor its length is ever on the screen.
+// The most hits, swings, victories or fights the accuracy and bravery entries take.
+inline constexpr int kMostHitsOrFights = 30000;
+
 inline constexpr char kPasswordMask[] = "********";
 
 }  // namespace wardesk
