@@ -12,7 +12,8 @@ std::span<const HandleField> CompanionHandleFields() {
   static constexpr HandleField kFields[] = {
       {common::kPrisonFileName, kPrisonRecordSize, kFirstCell, kLastCell, PrisonRecord::kPrisonerName.spec},
       {common::kBasesFileName, kBaseRecordSize, kFirstBase, kLastBase, BaseRecord::kOwnerName.spec},
-      {common::kBankFileName, kBankRecordSize, kFirstAccount, kLastAccount, BankAccount::kAccountName.spec},
+      {common::kBankFileName, kBankRecordSize, kFirstAccount, kLastAccount, BankAccount::kAccountName.spec,
+       kFreeAccountName},
       {common::kSquadronFileName, kSquadronRecordSize, kFirstSquadron, kLastSquadron, SquadronRecord::kLeaderName.spec},
   };
   return kFields;

@@ -18,6 +18,15 @@ struct HandleField {
   std::size_t recordSize = 0;
   int first = 0, last = 0;
   FieldSpec field{};
+  // A name that marks a free record ("NOBODY" in the bank): no rename makes one, and none
+  // takes one over. Empty where the file has none.
+  std::string_view freeName{};
+
+  // True when a rename from `oldHandle` to `newHandle` reaches this field at all.
+  bool Renames(std::string_view oldHandle, std::string_view newHandle) const {
+    return !oldHandle.empty() && oldHandle != newHandle &&
+           (freeName.empty() || (oldHandle != freeName && newHandle != freeName));
+  }
 };
 
 // The fields RenameHandleInCompanionFiles carries a new handle into, in its order; for a

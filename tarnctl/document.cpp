@@ -76,9 +76,8 @@ void AppendRowCodes(std::string& out, const std::vector<std::uint8_t>& bytes, st
 void AppendString(std::string& out, std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
   out += '"';
-  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-  });
+  const bool plain = std::none_of(text.begin(), text.end(),
+                                  [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
   if (plain) {
     out.append(text);
     out += '"';
@@ -139,7 +138,9 @@ void AppendValue(std::string& out, const NamedField& field, const RecordBytes& b
         AppendText(out, record, stretch.spec, element);
       } else {
         char digits[24];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, gamedata::ReadNumber(record, stretch.spec, element)).ptr);
+        out.append(
+            digits,
+            std::to_chars(digits, digits + sizeof digits, gamedata::ReadNumber(record, stretch.spec, element)).ptr);
       }
     }
   }

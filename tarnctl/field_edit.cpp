@@ -279,7 +279,7 @@ std::string SetTableField(std::span<const wardesk::FieldRow<Session>> table, Ses
 void RenameInCompanions(GameFiles& files, const std::string& oldHandle, const std::string& newHandle) {
   if (oldHandle.empty() || oldHandle == newHandle) return;
   for (const gamedata::HandleField& companion : gamedata::CompanionHandleFields()) {
-    if (!files.Present(companion.fileName)) continue;
+    if (!companion.Renames(oldHandle, newHandle) || !files.Present(companion.fileName)) continue;
     std::vector<std::uint8_t>& bytes = files.Bytes(companion.fileName);
     for (int n = companion.first; n <= companion.last; ++n) {
       const std::size_t at = static_cast<std::size_t>(n) * companion.recordSize;

@@ -37,7 +37,9 @@ void MarkOwned(const Stretch& stretch, std::span<const std::uint8_t> record, std
       size = 1 + length;
     }
     const std::size_t end = std::min(at + size, record.size());
-    if (at < end) std::fill(hex.begin() + static_cast<std::ptrdiff_t>(2 * at), hex.begin() + static_cast<std::ptrdiff_t>(2 * end), '.');
+    if (at < end)
+      std::fill(hex.begin() + static_cast<std::ptrdiff_t>(2 * at), hex.begin() + static_cast<std::ptrdiff_t>(2 * end),
+                '.');
   }
 }
 

@@ -271,11 +271,12 @@ TEST_F(TarncheckTest, JsonGivesTheFindingsAsOneDocument) {
   ASSERT_EQ(document["findings"].size(), text.size() - 1);
   for (std::size_t k = 0; k + 1 < text.size(); ++k) {
     const nlohmann::json& finding = document["findings"][k];
-    gamecheck::Finding back{finding["file"], finding["record"].is_null() ? -1 : finding["record"].get<int>(), finding["what"],
-                            finding["mend"]};
+    gamecheck::Finding back{finding["file"], finding["record"].is_null() ? -1 : finding["record"].get<int>(),
+                            finding["what"], finding["mend"]};
     EXPECT_EQ(FindingLine(back, false), text[k] + "\n");
   }
-  EXPECT_EQ(nlohmann::json::parse(RunIn(game.Path(), {"--json", "--quiet", game.Path()}).text)["count"], text.size() - 1);
+  EXPECT_EQ(nlohmann::json::parse(RunIn(game.Path(), {"--json", "--quiet", game.Path()}).text)["count"],
+            text.size() - 1);
 }
 
 // The directory the configuration names is checked when none is named, from wherever

@@ -9,6 +9,7 @@
 
 #include "fileio/journal.h"
 #include "fileio/journal_format.h"
+#include "gamedata/bank_account.h"
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/squadron_record.h"
@@ -162,6 +163,24 @@ TEST_F(SetImportTest, ARenameReachesTheCompanionFiles) {
             "NEW NAME");
   std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(game.Path(), "tarnctl-test");
   EXPECT_EQ(journal->History().size(), 1u) << "the rename and the record are one transaction";
+}
+
+// The bank's free-account name is the editor's rule too: a borrower renamed "NOBODY"
+// keeps his account under his old handle rather than freeing it.
+TEST_F(SetImportTest, ARenameNeverMakesOrTakesAFreeAccount) {
+  const std::vector<std::uint8_t> bank = game.ReadFile("BANK.TN");
+  std::string borrower;
+  for (int n = gamedata::kFirstAccount; n <= gamedata::kLastAccount && borrower.empty(); ++n) {
+    const std::size_t at = static_cast<std::size_t>(n) * gamedata::kBankRecordSize;
+    if (at + gamedata::kBankRecordSize > bank.size()) break;
+    const std::string name = gamedata::ReadText(std::span(bank).subspan(at, gamedata::kBankRecordSize),
+                                                gamedata::BankAccount::kAccountName.spec);
+    if (!name.empty() && name != gamedata::kFreeAccountName) borrower = name;
+  }
+  ASSERT_FALSE(borrower.empty());
+  const testing::Run run = Tool({"set", "players", borrower, "handle=NOBODY"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(game.ReadFile("BANK.TN"), bank);
 }
 
 // A base moved by its coordinates takes the players inside along, as the editor's save
