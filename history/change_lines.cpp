@@ -203,8 +203,10 @@ std::vector<std::string> FieldChanges(const std::vector<NamedField>& fields, con
         continue;
       }
       const std::string label = named.field.count > 1 ? named.name + " " + std::to_string(element) : named.name;
-      lines.push_back(label + " " + ValueText(before.bytes, named.field, element) + " \u2192 " +
-                      ValueText(after.bytes, named.field, element));
+      std::string line = label + " " + ValueText(before.bytes, named.field, element) + " \u2192 " +
+                         ValueText(after.bytes, named.field, element);
+      // A row that stores one value in two fields (strength and its maximum) says it once.
+      if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
     }
   }
   std::size_t changed = 0;

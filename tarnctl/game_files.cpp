@@ -102,6 +102,19 @@ bool GameFiles::Changed() const {
                      [](const auto& entry) { return entry.second.bytes != entry.second.original; });
 }
 
+namespace {
+
+// The record size of a file of records the tool knows, else 1.
+std::size_t RecordSizeOf(std::string_view fileName) {
+  for (const RecordKind& kind : RecordKinds()) {
+    if (kind.file == fileName) return kind.recordSize;
+    if (!kind.controlFile.empty() && kind.controlFile == fileName) return kind.controlSize;
+  }
+  return 1;
+}
+
+}  // namespace
+
 std::uint64_t GameFiles::Commit(const std::string& command) {
   if (!Changed()) return 0;
   // The news lines go at the end of the log as it stands now.
@@ -122,7 +135,9 @@ std::uint64_t GameFiles::Commit(const std::string& command) {
       transaction.WriteWhole(file.hostPath, file.bytes);
       continue;
     }
-    // Only the runs of bytes that differ.
+    // Only what differs: each changed record whole, as the editors write them, so that
+    // the history can name its fields; the runs of bytes that differ in other files.
+    const std::size_t unit = RecordSizeOf(name);
     std::size_t at = 0;
     while (at < file.bytes.size()) {
       if (file.bytes[at] == file.original[at]) {
@@ -131,6 +146,10 @@ std::uint64_t GameFiles::Commit(const std::string& command) {
       }
       std::size_t end = at;
       while (end < file.bytes.size() && file.bytes[end] != file.original[end]) ++end;
+      if (unit > 1) {
+        at = at / unit * unit;
+        end = std::min(file.bytes.size(), (end + unit - 1) / unit * unit);
+      }
       transaction.Write(file.hostPath, at, std::span<const std::uint8_t>(file.bytes).subspan(at, end - at));
       at = end;
     }

@@ -13,6 +13,7 @@
 #include "gamedata/news_log.h"
 #include "gamedata/player_record.h"
 #include "gamedata/squadron_record.h"
+#include "history/change_lines.h"
 #include "maps/map_level.h"
 #include "tarnctl/field_values.h"
 #include "tests/support/directory_snapshot.h"
@@ -77,6 +78,14 @@ TEST_F(SetImportTest, SetWritesOneTransactionWithTheNewsLineAndUndoes) {
 
   std::unique_ptr<fileio::Journal> journal = fileio::Journal::Open(game.Path(), "tarnctl-test");
   ASSERT_EQ(journal->History().size(), 1u);
+  // The history names the fields the set changed, each once: the record is journaled whole.
+  std::string described;
+  for (const history::ChangeLine& change : history::DescribeChanges(journal->History()[0].record)) {
+    if (change.file == "USERFILE.TN") described += change.Text() + "\n";
+  }
+  EXPECT_EQ(described, "USERFILE.TN record " + std::to_string(number) + " (" + handle + "): strength " +
+                           std::to_string(player["strength"].get<int>()) + " \u2192 50, crystals " +
+                           std::to_string(player["crystals"].get<int>()) + " \u2192 500\n");
   std::string message;
   ASSERT_EQ(journal->TryUndo(1, message), 0) << message;
   EXPECT_EQ(game.ReadFile("USERFILE.TN"), playersBefore);
