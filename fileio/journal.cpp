@@ -85,15 +85,6 @@ int Summarize(const std::string& entryPath, std::uint64_t id, EntrySummary& summ
   return 0;
 }
 
-std::string TimeText(std::int64_t seconds) {
-  const auto t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-  return text;
-}
-
 std::size_t FileCount(const journal::TransactionRecord& record) {
   std::vector<std::string> names;
   for (const Region& region : record.regions) {
@@ -511,7 +502,7 @@ int Journal::TryOpen(const std::string& directory, const std::string& program, c
       }
       calls::Erase(opened->EntryPath(record.id).c_str());  // no history of what never happened
       line = "Rolled back the unfinished save " + std::to_string(record.id) + " of " + record.program + " (\"" +
-             record.command + "\", " + TimeText(record.time) + " UTC): " + std::to_string(FileCount(record)) +
+             record.command + "\", " + journal::TimeText(record.time) + " UTC): " + std::to_string(FileCount(record)) +
              (FileCount(record) == 1 ? " file" : " files") + " put back as before.";
     } else {
       line = "Dropped a torn journal entry of an unfinished save; no file had been changed.";

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <ctime>
 
 namespace fileio::journal {
 
@@ -174,6 +175,15 @@ DecodedFile DecodeFile(std::span<const std::uint8_t> bytes) {
   file.complete = rest.size() >= kMarkSize &&
                   std::equal(rest.begin(), rest.begin() + kMarkSize, EncodeMark(file.record->id).begin());
   return file;
+}
+
+std::string TimeText(std::int64_t seconds) {
+  const auto t = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+  return text;
 }
 
 }  // namespace fileio::journal

@@ -49,6 +49,9 @@ struct DecodedFile {
 };
 DecodedFile DecodeFile(std::span<const std::uint8_t> bytes);
 
+// A transaction's time (seconds since 1970) as "2026-12-18 07:45:49", in UTC.
+std::string TimeText(std::int64_t seconds);
+
 inline constexpr std::size_t kMarkSize = 16;
 
 }  // namespace fileio::journal

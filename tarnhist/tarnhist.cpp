@@ -122,15 +122,6 @@ std::string CommandText(const fileio::journal::TransactionRecord& record) {
   return console::Cp437ToUtf8(record.command);
 }
 
-std::string TimeText(std::int64_t seconds) {
-  const auto t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-  return text;
-}
-
 nlohmann::json ChangesJson(const fileio::journal::TransactionRecord& record) {
   nlohmann::json changes = nlohmann::json::array();
   for (const history::ChangeLine& line : history::DescribeChanges(record)) {
@@ -144,7 +135,7 @@ nlohmann::json ChangesJson(const fileio::journal::TransactionRecord& record) {
 nlohmann::json EntryJson(const fileio::HistoryEntry& entry) {
   const fileio::journal::TransactionRecord& record = entry.record;
   return {{"id", record.id},
-          {"time", TimeText(record.time) + " UTC"},
+          {"time", fileio::journal::TimeText(record.time) + " UTC"},
           {"program", record.program},
           {"command", CommandText(record)},
           {"complete", entry.complete},
@@ -153,8 +144,8 @@ nlohmann::json EntryJson(const fileio::HistoryEntry& entry) {
 
 void WriteEntry(const std::function<void(std::string_view)>& write, const fileio::HistoryEntry& entry) {
   const fileio::journal::TransactionRecord& record = entry.record;
-  std::string text = std::to_string(record.id) + "  " + TimeText(record.time) + " UTC  " + record.program + "  " +
-                     CommandText(record) + (entry.complete ? "" : "  (unfinished)") + "\n";
+  std::string text = std::to_string(record.id) + "  " + fileio::journal::TimeText(record.time) + " UTC  " +
+                     record.program + "  " + CommandText(record) + (entry.complete ? "" : "  (unfinished)") + "\n";
   for (const history::ChangeLine& line : history::DescribeChanges(record)) text += "    " + line.Text() + "\n";
   write(text);
 }

@@ -75,20 +75,6 @@ TEST(PlayerEditorE2e, LoadChangeSaveQuitInFiftyRows) {
 // "[P]layer Editor", a name at the load prompt, the wheel to the next player, a click on
 // the Strength row. Mouse reports are on while the menus run and off once the program
 // has ended, by its own way out or by a signal.
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}
-std::string Report(int button, int column, int row, char final = 'M') {
-  return Hex("\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row) + final);
-}
-std::string LeftClick(int column, int row) { return Report(0, column, row) + Report(0, column, row, 'm'); }
-
 TEST(PlayerEditorE2e, SgrMouseReportsReachAndChangeAPlayer) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempDir dir;
@@ -104,18 +90,18 @@ TEST(PlayerEditorE2e, SgrMouseReportsReachAndChangeAPlayer) {
   TmuxSession session({TARN_WARDESK}, options);
   ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
   EXPECT_EQ(session.MouseModes(), "11");
-  session.SendHex(LeftClick(8, 9));
+  session.SendHex(testsupport::SgrLeftClick(8, 9));
   ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
   session.SendKeys({"F1"});
   ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
   session.SendText(handle);
   session.SendKeys({"Enter"});
   ASSERT_TRUE(session.WaitForText("Player #")) << session.Capture();
-  session.SendHex(Report(65, 40, 20));  // the wheel, down: "+"
+  session.SendHex(testsupport::SgrMouseReport(65, 40, 20));  // the wheel, down: "+"
   ASSERT_TRUE(session.WaitForTextGone("Player #1 ")) << session.Capture();
-  session.SendHex(Report(64, 40, 20));  // up: "-"
+  session.SendHex(testsupport::SgrMouseReport(64, 40, 20));  // up: "-"
   ASSERT_TRUE(session.WaitForText("Player #1 ")) << session.Capture();
-  session.SendHex(LeftClick(60, 14));  // the Strength row, on its value
+  session.SendHex(testsupport::SgrLeftClick(60, 14));  // the Strength row, on its value
   ASSERT_TRUE(session.WaitForText("Enter new value for Strength (1..99) ]:")) << session.Capture();
   session.SendKeys({"Enter"});
   session.SendKeys({"Escape"});

@@ -298,4 +298,20 @@ std::string RunPiped(const std::string& commandLine, int* status) {
   return output;
 }
 
+std::string SgrMouseReport(int button, int column, int row, char final) {
+  static const char* digits = "0123456789abcdef";
+  const std::string bytes =
+      "\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row) + final;
+  std::string hex;
+  for (const unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+std::string SgrLeftClick(int column, int row) {
+  return SgrMouseReport(0, column, row) + SgrMouseReport(0, column, row, 'm');
+}
+
 }  // namespace testsupport

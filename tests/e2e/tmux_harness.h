@@ -96,6 +96,11 @@ bool OnPath(std::string_view program);
 // exit status goes to `status` when one is given (-1 when no exit code ended it).
 std::string RunPiped(const std::string& commandLine, int* status = nullptr);
 
+// An SGR mouse report (CSI < button ; column ; row M, or m for a release) as hex for
+// SendHex; a left click is the press and the release at one cell.
+std::string SgrMouseReport(int button, int column, int row, char final = 'M');
+std::string SgrLeftClick(int column, int row);
+
 }  // namespace testsupport
 
 // Skips an end-to-end test on a machine without tmux.

@@ -16,22 +16,10 @@ namespace {
 using testsupport::TmuxSession;
 using namespace std::chrono_literals;
 
-// SGR mouse reports (CSI < b ; column ; row M, release with m), as hex for SendHex.
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex;
-}
-std::string Report(int button, int column, int row, char final = 'M') {
-  return Hex("\x1b[<" + std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row) + final);
-}
-const std::string kWheelDown = Report(65, 40, 12);
-const std::string kLeftClick = Report(0, 40, 12) + Report(0, 40, 12, 'm');
-const std::string kRightClick = Report(2, 40, 12) + Report(2, 40, 12, 'm');
+// SGR mouse reports at one cell of the menu, as hex for SendHex.
+const std::string kWheelDown = testsupport::SgrMouseReport(65, 40, 12);
+const std::string kLeftClick = testsupport::SgrLeftClick(40, 12);
+const std::string kRightClick = testsupport::SgrMouseReport(2, 40, 12) + testsupport::SgrMouseReport(2, 40, 12, 'm');
 
 // The highlight pointer CP437 175 as the terminal shows it.
 const std::string kPointer = "\u00BB";
@@ -61,7 +49,7 @@ class ZuverirE2e : public ::testing::Test {
     }
     session.SendHex("1b");  // Esc alone, then the answer
     ASSERT_TRUE(session.WaitForText("Do you want to exit ZUVERIR?")) << session.Capture();
-    session.SendHex(Hex("y"));
+    session.SendHex("79");  // y
     ASSERT_TRUE(session.WaitForExit()) << session.Capture();
     EXPECT_EQ(session.ExitStatus(), 0);
     EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
@@ -81,7 +69,7 @@ TEST_F(ZuverirE2e, SgrMouseReportsDriveTheMainMenu) {
   EXPECT_EQ(session.Row(11).find(kPointer), std::string::npos) << session.Row(11);
 
   // A click on "Create Example Batch File" chooses it, not the highlighted item.
-  session.SendHex(Report(0, 30, 11) + Report(0, 30, 11, 'm'));
+  session.SendHex(testsupport::SgrMouseReport(0, 30, 11) + testsupport::SgrMouseReport(0, 30, 11, 'm'));
   ASSERT_TRUE(session.WaitForText("Batch File Configuration")) << session.Capture();
   EXPECT_EQ(session.Capture().find("DE-Initialzing"), std::string::npos);
   session.SendHex(kRightClick);  // Esc: the form closes
@@ -107,7 +95,7 @@ TEST_F(ZuverirE2e, InitializedTournamentLocksWardeskOutUntilDeinitialized) {
   const std::string anyKey = "20";
 
   RunZuverir({{down + enter, "<ESC> or <C> :"},
-              {Hex("c"), "Press any key to return to the main menu"},
+              {"63", "Press any key to return to the main menu"},
               {anyKey, "Zuverir Main Menu"}});
   ASSERT_TRUE(dir.Exists("OW1.DOS"));
   const auto players = dir.ReadFile("USERFILE.TN");
@@ -122,7 +110,7 @@ TEST_F(ZuverirE2e, InitializedTournamentLocksWardeskOutUntilDeinitialized) {
   }
 
   RunZuverir({{down + down + enter, "<ESC> or <C> :"},
-              {Hex("C"), "Press any key to return to the main menu"},
+              {"43", "Press any key to return to the main menu"},
               {anyKey, "Zuverir Main Menu"}});
   EXPECT_FALSE(dir.Exists("OW1.DOS"));
   EXPECT_FALSE(dir.Exists("ZUVERIR.TN"));
