@@ -23,6 +23,7 @@ all_targets=(
   map
   zuverir_config
   gamecheck
+  tarnctl_import
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
