@@ -31,13 +31,7 @@ TEST(PlayerEditorE2e, LoadChangeSaveQuitInFiftyRows) {
   options.rows = 50;
   TmuxSession session({TARN_WARDESK}, options);
   ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
-  session.SendText("p");
-  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
-  session.SendKeys({"F1"});
-  ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
-  session.SendText("1");
-  session.SendKeys({"Enter"});
-  ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
+  ASSERT_TRUE(testsupport::LoadPlayerOne(session));
   // The 50-row layout: all 36 fields, the last on row 41, the panels closed on row 46.
   EXPECT_NE(session.Row(6).find("[A]"), std::string::npos) << session.Capture();
   EXPECT_NE(session.Row(41).find("[9]\u00B7Last Login ]: Day:"), std::string::npos) << session.Capture();

@@ -17,6 +17,7 @@
 #include "console/colours.h"
 #include "console/cp437.h"
 #include "tests/e2e/tmux_harness.h"
+#include "tests/e2e/wardesk_title.h"
 #include "tests/support/temp_dir.h"
 #include "tools/tarnworld/demo_world.h"
 #include "wardesk/shell/editor_program.h"
@@ -134,13 +135,7 @@ void ExpectEditorScreens(TmuxSession& session, const bench::CapturedSession& scr
   ASSERT_TRUE(session.WaitForText("Commands Available:")) << session.Capture();
   EXPECT_EQ(AwaitFrame(session, scripted.steps[1].frames.back()), "");
 
-  session.SendText("p");
-  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
-  session.SendKeys({"F1"});
-  ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
-  session.SendText("1");
-  session.SendKeys({"Enter"});
-  ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
+  ASSERT_TRUE(testsupport::LoadPlayerOne(session));
   EXPECT_EQ(AwaitFrame(session, scripted.steps[3].frames.back()), "");
 
   session.SendKeys({"Escape"});

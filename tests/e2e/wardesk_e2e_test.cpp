@@ -214,13 +214,7 @@ TEST_F(WardeskE2e, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
   REQUIRE_TMUX();
   TmuxSession session({TARN_WARDESK}, InWorld());
   ASSERT_TRUE(testsupport::PassTitleToMainMenu(session));
-  session.SendText("p");
-  ASSERT_TRUE(session.WaitForText("No player has been loaded")) << session.Capture();
-  session.SendKeys({"F1"});
-  ASSERT_TRUE(session.WaitForText("Enter User #")) << session.Capture();
-  session.SendText("1");
-  session.SendKeys({"Enter"});
-  ASSERT_TRUE(session.WaitForText("Player #1")) << session.Capture();
+  ASSERT_TRUE(testsupport::LoadPlayerOne(session));
   const std::string before = session.Capture();
 
   session.Resize(70, 20);

@@ -22,4 +22,18 @@ inline ::testing::AssertionResult PassTitleToMainMenu(TmuxSession& session, cons
   return ::testing::AssertionSuccess();
 }
 
+// From the main menu: the player editor, F1 and player 1, waited for until loaded.
+inline ::testing::AssertionResult LoadPlayerOne(TmuxSession& session) {
+  session.SendText("p");
+  if (!session.WaitForText("No player has been loaded")) {
+    return ::testing::AssertionFailure() << "no player editor:\n" << session.Capture();
+  }
+  session.SendKeys({"F1"});
+  if (!session.WaitForText("Enter User #")) return ::testing::AssertionFailure() << "no prompt:\n" << session.Capture();
+  session.SendText("1");
+  session.SendKeys({"Enter"});
+  if (!session.WaitForText("Player #1")) return ::testing::AssertionFailure() << "not loaded:\n" << session.Capture();
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace testsupport
