@@ -32,17 +32,18 @@ constexpr std::string_view kHelpDetails =
     "  show ID           one save in full\n"
     "  undo ID           reverts a save, if every place it wrote still holds what it\n"
     "                    wrote; the undo is itself a save and can be undone\n"
-    "  --since DATE      only the saves from DATE on (YYYY-MM-DD, or YYYY-MM-DDTHH:MM, UTC)\n"
+    "  --since DATE      only the saves from DATE on: YYYY-MM-DD, or\n"
+    "                    YYYY-MM-DDTHH:MM, in UTC\n"
     "  --json            the same as JSON\n"
     "  --drive X:=DIR    where the drive letter X: of a DOS path is on this machine\n"
     "  --help            this text\n"
     "  --version         the version\n"
     "\n"
-    "The journal keeps 30 days or 64 MB of saves, whichever is less; TARN_JOURNAL_DAYS\n"
-    "and TARN_JOURNAL_MB set other bounds.\n"
+    "The journal keeps 30 days or 64 MB of saves, whichever is less;\n"
+    "TARN_JOURNAL_DAYS and TARN_JOURNAL_MB set other bounds.\n"
     "\n"
-    "Exit codes: 0 done; 1 a command line refused; 2 no save of that number; 5 an undo\n"
-    "refused; else the run-time error number of the step that failed.\n";
+    "Exit codes: 0 done; 1 a command line refused; 2 no save of that number; 5 an\n"
+    "undo refused; else the run-time error number of the step that failed.\n";
 
 constexpr std::string_view kSince = "--since";
 constexpr std::string_view kJson = "--json";
